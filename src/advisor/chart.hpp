@@ -1,0 +1,40 @@
+#pragma once
+// The ordered strategy chart: 73 rows, the first whose condition holds picks the hold.
+#include "advisor/hand_analysis.hpp"
+#include "cards/hold_mask.hpp"
+
+namespace dw {
+
+// How a row picks the cards to hold: a test applied to every shown card.
+enum class HoldSelection {
+    KeepAll,
+    DiscardAll,
+    KeepFlushSuit,
+    KeepRoyalCards,        // flush suit, ten to king or ace
+    KeepSuitedNineUp,      // flush suit, nine to king (not the ace)
+    KeepFirstPairValue,
+    KeepBothPairs,
+    KeepHighOfSuit,        // ace or face card of the suit at one sorted place
+    KeepSortedCards,       // the cards at two sorted places
+    KeepFaces,             // jack to king (not the ace)
+    KeepHighCards,         // ace, jack, queen, king
+    KeepNineToKing,
+    KeepEightToJack,
+    KeepTopRun,            // values s2..s5
+    KeepBottomRun,         // values s1..s4
+    KeepNineUpAndAces,
+    KeepTenUpAndAces,
+    KeepFacesAndFirstTen,  // faces and the ten at the earliest shown position
+};
+
+struct Advice {
+    HoldMask correctPlay = holdAll;  // 1 = discard, per shown position
+    bool tenAllowance = false;       // set by the K Q J 10 row: the other ten is accepted too
+    int row = 0;                     // the chart row that decided, 1..73 (for tools and tests)
+    HandAnalysis analysis;           // kept for the play check, which reads pairCount
+    bool operator==(const Advice&) const = default;
+};
+
+Advice adviseHand(const FiveValues& shownValues, const FiveSuits& shownSuits);
+
+}  // namespace dw

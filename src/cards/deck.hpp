@@ -1,0 +1,38 @@
+#pragma once
+// The deck is a presence table, the hand ten card slots: 1-5 shown, 6-10 the replacement
+// cards in the order discards receive them. A deal takes all ten at once, so a hand can be
+// played again with another hold and get the same cards.
+#include <array>
+#include <functional>
+
+#include "cards/card.hpp"
+
+namespace dw {
+
+struct Deck {
+    std::array<int, 52> slots{};  // slots[c - 1] is c while card c is available, 0 once dealt
+    bool available(Card card) const { return slots[card - 1] != 0; }
+    void markDealt(Card card) { slots[card - 1] = 0; }
+    int availableCount() const;
+    bool operator==(const Deck&) const = default;
+};
+
+struct Hand {
+    std::array<Card, 10> slots{};  // slots[i - 1] is hand slot i
+    Card& slot(int i) { return slots[i - 1]; }
+    Card slot(int i) const { return slots[i - 1]; }
+    bool operator==(const Hand&) const = default;
+};
+
+// A uniform value r with 0 <= r < 1.
+using RandomSource = std::function<double()>;
+
+void rebuildDeck(Deck& deck);
+
+// Fills hand slots firstSlot..10 by rejection sampling: c = floor(r * 52) + 1, retried while
+// card c is already dealt. When the deck holds fewer cards than the deal needs (own-card deals
+// in a row run it down by five each time), it is first rebuilt from every card not already in
+// slots 1..firstSlot-1, so a deal never waits for a card that cannot come and never repeats one.
+void dealHand(Deck& deck, Hand& hand, int firstSlot, const RandomSource& random);
+
+}  // namespace dw

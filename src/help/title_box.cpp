@@ -1,0 +1,9 @@
+#include "help/title_box.hpp"
+
+#include "screen/banner.hpp"
+
+namespace dw {
+
+void drawTitleBox(Platform& pc) { drawBannerFrame(pc, versionLine); }
+
+}  // namespace dw

@@ -1,0 +1,22 @@
+#include "platform/headless/headless_pc.hpp"
+
+namespace dw {
+
+double ScriptedRandom::next() {
+    ++drawn_;
+    if (scripted_.empty()) return generator_.next();
+    const double value = scripted_.front();
+    scripted_.pop_front();
+    return value;
+}
+
+void ScriptedRandom::reseed(double seed) {
+    reseeds.push_back(seed);
+    generator_.reseed(seed);
+}
+
+void ScriptedRandom::scriptCards(const std::vector<int>& cards) {
+    for (int card : cards) script((card - 0.5) / 52.0);
+}
+
+}  // namespace dw

@@ -1,0 +1,83 @@
+#include "platform/platform.hpp"
+
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+
+namespace dw {
+
+namespace {
+// Lock-free, so a signal handler may set it.
+std::atomic<bool> shutdownFlag{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+}  // namespace
+
+void requestShutdown() noexcept { shutdownFlag.store(true); }
+bool shutdownRequested() noexcept { return shutdownFlag.load(); }
+void clearShutdownRequest() noexcept { shutdownFlag.store(false); }
+
+std::string formatTimeOfDay(double secondsSinceMidnight) {
+    long whole = static_cast<long>(std::floor(secondsSinceMidnight));
+    whole = ((whole % 86400) + 86400) % 86400;
+    char text[16];
+    std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", whole / 3600, whole / 60 % 60, whole % 60);
+    return text;
+}
+
+void Platform::checkShutdown() const {
+    if (shutdownRequested()) throw ShutdownRequested{};
+}
+
+void Platform::present() {
+    checkShutdown();
+    if (screen_.generation() == presentedGeneration_) return;
+    devices_.display.present(screen_);
+    presentedGeneration_ = screen_.generation();
+}
+
+std::optional<Key> Platform::readKey() {
+    present();
+    return devices_.keyboard.readKey();
+}
+
+bool Platform::waitForKey(double seconds) {
+    present();
+    return devices_.keyboard.waitForKey(seconds);
+}
+
+double Platform::secondsSinceMidnight() {
+    checkShutdown();
+    return devices_.clock.secondsSinceMidnight();
+}
+
+std::string Platform::timeOfDay() { return formatTimeOfDay(secondsSinceMidnight()); }
+
+double Platform::monotonicSeconds() {
+    checkShutdown();
+    return devices_.clock.monotonicSeconds();
+}
+
+void Platform::sleep(double seconds) {
+    present();
+    devices_.clock.sleep(seconds);
+}
+
+double Platform::random() { return devices_.random.next(); }
+void Platform::reseed(double seed) { devices_.random.reseed(seed); }
+
+void Platform::playTone(int hertz, int ticks) {
+    present();
+    devices_.speaker.playTone(hertz, ticks);
+}
+
+int Platform::stickX() { return devices_.gamePort.stickX(); }
+int Platform::stickY() { return devices_.gamePort.stickY(); }
+bool Platform::fireButton() { return devices_.gamePort.fireButton(); }
+
+std::unique_ptr<TextFile> Platform::openTextFile(const std::string& name) {
+    return devices_.files.openTextFile(name);
+}
+
+std::unique_ptr<Printer> Platform::openPrinter(int lineWidth) { return devices_.files.openPrinter(lineWidth); }
+
+}  // namespace dw

@@ -1,0 +1,178 @@
+#pragma once
+// The PC that the game believes it runs on: a text screen, a keyboard, the time of day, a
+// random source, a speaker, a game port, text files and a printer. The game talks only to
+// `Platform`; a backend supplies one object per device (terminal, SDL, or headless).
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "platform/text_screen.hpp"
+
+namespace dw {
+
+// A key as the PC gives it: its character code (Enter 13, Esc 27, the spacebar 32).
+using Key = int;
+inline constexpr Key keyEnter = 13;
+inline constexpr Key keyEsc = 27;
+inline constexpr Key keySpace = 32;
+
+// Any failure of a file or the printer. The instructions viewer turns it into its error screen.
+struct DeviceError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Thrown out of a platform call once the user asked the program to end (a signal, a hang-up),
+// so that the game unwinds to main and the terminal is restored by normal code.
+struct ShutdownRequested {};
+
+// ---- the devices a backend supplies -------------------------------------------------------
+
+class Display {
+public:
+    virtual ~Display() = default;
+    // Shows the cells on the device; called only when the screen changed or before a wait.
+    virtual void present(const TextScreen& screen) = 0;
+};
+
+class Keyboard {
+public:
+    virtual ~Keyboard() = default;
+    // One queued key, or none at once when nothing is queued (a real backend may block for a
+    // few milliseconds so that polling loops do not spin a core).
+    virtual std::optional<Key> readKey() = 0;
+    // Waits until a key is queued or the seconds have passed; the key stays queued.
+    // True when a key is waiting.
+    virtual bool waitForKey(double seconds) = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // Seconds since local midnight, with a fraction.
+    virtual double secondsSinceMidnight() = 0;
+    // Seconds from an arbitrary origin that never goes back: every elapsed-time measure uses it.
+    virtual double monotonicSeconds() = 0;
+    // A timed pause; keys typed meanwhile stay queued.
+    virtual void sleep(double seconds) = 0;
+};
+
+class RandomDevice {
+public:
+    virtual ~RandomDevice() = default;
+    // Uniform in [0, 1).
+    virtual double next() = 0;
+    virtual void reseed(double seed) = 0;
+};
+
+class Speaker {
+public:
+    virtual ~Speaker() = default;
+    // Queued one deep: waits until the tone before has ended, starts this one and returns
+    // while it sounds. Frequencies at or above 15 kHz are silent rests of the same length.
+    virtual void playTone(int hertz, int ticks) = 0;
+};
+
+class GamePort {
+public:
+    virtual ~GamePort() = default;
+    // Positions of joystick A: counts growing to the right and downwards, well above 5 when a
+    // stick is connected and centred, 0 when none is.
+    virtual int stickX() = 0;
+    virtual int stickY() = 0;
+    // Fire button 1; a press that came and went since the last read still reads as down once.
+    virtual bool fireButton() = 0;
+};
+
+class TextFile {
+public:
+    virtual ~TextFile() = default;
+    virtual bool atEnd() = 0;
+    // The next line without its line end; throws DeviceError when there is none to read.
+    virtual std::string readLine() = 0;
+};
+
+class Printer {
+public:
+    virtual ~Printer() = default;
+    virtual void writeLine(std::string_view line) = 0;
+    // Hands the job over and waits for the verdict; throws DeviceError when printing failed.
+    virtual void close() = 0;
+};
+
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+    // Throws DeviceError when the file cannot be opened.
+    virtual std::unique_ptr<TextFile> openTextFile(const std::string& name) = 0;
+    // The first printer, lines wrapped at lineWidth. Throws DeviceError when there is none.
+    virtual std::unique_ptr<Printer> openPrinter(int lineWidth) = 0;
+};
+
+struct Devices {
+    Display& display;
+    Keyboard& keyboard;
+    Clock& clock;
+    RandomDevice& random;
+    Speaker& speaker;
+    GamePort& gamePort;
+    FileSystem& files;
+};
+
+// ---- what the game uses --------------------------------------------------------------------
+
+class Platform {
+public:
+    explicit Platform(Devices devices) : devices_(devices) {}
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+
+    TextScreen& screen() { return screen_; }
+    const TextScreen& screen() const { return screen_; }
+    // Copies the screen to the display if it changed since it was last shown.
+    void present();
+
+    // Keyboard. Each call first shows what has been drawn.
+    std::optional<Key> readKey();
+    bool waitForKey(double seconds);
+
+    // Time.
+    double secondsSinceMidnight();
+    std::string timeOfDay();  // "hh:mm:ss"
+    double monotonicSeconds();
+    void sleep(double seconds);
+
+    // Random source.
+    double random();
+    void reseed(double seed);
+
+    // Speaker.
+    void playTone(int hertz, int ticks);
+
+    // Game port.
+    int stickX();
+    int stickY();
+    bool fireButton();
+
+    // Files and printer.
+    std::unique_ptr<TextFile> openTextFile(const std::string& name);
+    std::unique_ptr<Printer> openPrinter(int lineWidth);
+
+private:
+    void checkShutdown() const;
+
+    Devices devices_;
+    TextScreen screen_;
+    std::uint64_t presentedGeneration_ = ~std::uint64_t{0};
+};
+
+// "hh:mm:ss" of a time of day in seconds since midnight.
+std::string formatTimeOfDay(double secondsSinceMidnight);
+
+// Set from a signal handler; the next platform call then throws ShutdownRequested.
+void requestShutdown() noexcept;
+bool shutdownRequested() noexcept;
+void clearShutdownRequest() noexcept;
+
+}  // namespace dw

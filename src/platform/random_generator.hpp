@@ -1,0 +1,21 @@
+#pragma once
+// The random source of both backends' games: a 64-bit Mersenne twister, reseeded from the
+// time of day as the game asks. Headless runs script values in front of it.
+#include <cstdint>
+#include <random>
+
+#include "platform/platform.hpp"
+
+namespace dw {
+
+class RandomGenerator : public RandomDevice {
+public:
+    explicit RandomGenerator(double seed = 0.0) { reseed(seed); }
+    double next() override;
+    void reseed(double seed) override;
+
+private:
+    std::mt19937_64 engine_;
+};
+
+}  // namespace dw

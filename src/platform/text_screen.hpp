@@ -1,0 +1,69 @@
+#pragma once
+// The 80 x 25 colour text screen the game draws on: a grid of value cells with a cursor and
+// a current colour, and no terminal inside. Backends copy it to a real device.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace dw {
+
+struct Cell {
+    unsigned char glyph = ' ';       // a code page 437 byte
+    unsigned char foreground = 0;    // 0..15
+    unsigned char background = 7;    // 0..7
+    bool operator==(const Cell&) const = default;
+};
+
+class TextScreen {
+public:
+    static constexpr int rows = 25;
+    static constexpr int columns = 80;
+
+    void setColor(int foreground, int background);
+    int foreground() const { return foreground_; }
+    int background() const { return background_; }
+
+    // Rows and columns count from 1, as on the PC.
+    void locate(int row, int column);
+    int cursorRow() const { return row_; }
+    int cursorColumn() const { return column_; }
+
+    // Writes at the cursor in the current colour and moves the cursor on. Nothing beyond the
+    // text is erased: a shorter text leaves the tail of a longer one. Past column 80 the text
+    // wraps to the next row; past row 25 the screen scrolls up.
+    void print(std::string_view text);
+    // As print, then a line end: the cursor goes to column 1 of the next row (scrolling at 25).
+    void printLine(std::string_view text);
+    void printAt(int row, int column, std::string_view text);
+    void putGlyph(int row, int column, unsigned char glyph);
+
+    // Every cell blank in the current colours; the cursor home.
+    void clear();
+
+    const Cell& cell(int row, int column) const;
+    // The glyph bytes of one row (80 of them), or of a span of it, for tests and tools.
+    std::string rowText(int row) const;
+    std::string textAt(int row, int column, int length) const;
+
+    // Grows whenever a cell changes (writing what is already there is no change), so a
+    // backend can tell whether there is anything new to show.
+    std::uint64_t generation() const { return generation_; }
+
+    // Same cells, cursor and colours; how often it was redrawn does not matter.
+    bool sameContent(const TextScreen& other) const;
+
+private:
+    void putAtCursor(unsigned char glyph);
+    void lineEnd();
+    void scrollUp();
+
+    std::array<Cell, rows * columns> cells_{};
+    int row_ = 1;
+    int column_ = 1;
+    unsigned char foreground_ = 7;
+    unsigned char background_ = 0;
+    std::uint64_t generation_ = 0;
+};
+
+}  // namespace dw
