@@ -1,0 +1,257 @@
+#include "tools/analyze_cli.hpp"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace dw::tools {
+
+namespace {
+
+constexpr std::string_view programName = "dealwise-analyze";
+
+}  // namespace
+
+// ---- answers -----------------------------------------------------------------------
+
+AnalyzedHand analyze(const ParsedHand& hand) {
+    return {hand, adviseHand(hand.values, hand.suits), classifyHand(hand.values, hand.suits)};
+}
+
+void appendAnswer(const AnalyzedHand& analyzed, std::string& line) {
+    for (std::size_t i = 0; i < 5; ++i) {
+        if (i > 0) line += ' ';
+        line += analyzed.hand.tokens[i];
+    }
+    line += "  ";
+    for (int discard : analyzed.advice.correctPlay) line += discard != 0 ? 'D' : 'H';
+    line += "  row ";
+    const int row = analyzed.advice.row;
+    if (row >= 10) line += static_cast<char>('0' + row / 10);
+    line += static_cast<char>('0' + row % 10);
+    line += "  ";
+    line += categoryName(analyzed.category);
+}
+
+// ---- options -----------------------------------------------------------------------
+
+const std::vector<OptionSpec>& optionTable() {
+    static const std::vector<OptionSpec> table{
+        {"--help", "-h", "", "show this help and exit",
+         [](AnalyzeOptions& options, std::string_view) {
+             options.help = true;
+             return std::string();
+         }},
+    };
+    return table;
+}
+
+bool parseOptions(int argc, const char* const* argv, AnalyzeOptions& options, std::string& error) {
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+            options.hands.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        const std::size_t equals = arg.find('=');
+        const std::string_view name = arg.substr(0, equals);
+        const OptionSpec* spec = nullptr;
+        for (const OptionSpec& s : optionTable()) {
+            if (name == s.name || (!s.shortName.empty() && name == s.shortName)) spec = &s;
+        }
+        if (spec == nullptr) {
+            error = "unknown option \"" + std::string(arg) + "\"";
+            return false;
+        }
+        std::string_view value;
+        if (spec->valueName.empty()) {
+            if (equals != std::string_view::npos) {
+                error = "option " + std::string(spec->name) + " takes no value";
+                return false;
+            }
+        } else if (equals != std::string_view::npos) {
+            value = arg.substr(equals + 1);
+        } else if (i + 1 < argc) {
+            value = argv[++i];
+        } else {
+            error = "option " + std::string(spec->name) + " needs a value (" + std::string(spec->valueName) + ")";
+            return false;
+        }
+        error = spec->apply(options, value);
+        if (!error.empty()) {
+            error = "option " + std::string(spec->name) + ": " + error;
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string helpText() {
+    std::string text =
+        "Usage: dealwise-analyze [OPTION]... [HAND]...\n"
+        "       dealwise-analyze [OPTION]... < hands.txt\n"
+        "\n"
+        "Says which cards the trainer's strategy chart holds in a dealt hand of five-card\n"
+        "draw poker (jacks or better, nothing wild).\n"
+        "\n"
+        "A HAND is five cards in the order they are shown, separated by blanks, for example\n"
+        "\"Tc Ts Jd Qs Kh\". A card is a value, A 2 3 4 5 6 7 8 9 T J Q K (or 10 for the ten),\n"
+        "and a suit, c s d h (clubs, spades, diamonds, hearts), in either case.\n"
+        "\n"
+        "Each HAND argument gets one answer line. Without HAND arguments the hands are read\n"
+        "from standard input, one a line (blank lines are skipped), and answered in order.\n"
+        "An answer line holds, two blanks apart: the five cards as given, the hold in shown\n"
+        "order (H held, D discarded), the chart row that decided it, and the category of\n"
+        "the five cards dealt (RoyalFlush StraightFlush FullHouse FourOfAKind Flush\n"
+        "Straight ThreeOfAKind TwoPair HighPair LowPair Nothing):\n"
+        "\n"
+        "  $ dealwise-analyze \"Tc Ts Jd Qs Kh\"\n"
+        "  Tc Ts Jd Qs Kh  HDHHH  row 38  LowPair\n"
+        "\n"
+        "A hand that cannot be read (an unknown value or suit, fewer or more than five\n"
+        "cards, the same card twice) gets a one-line error on standard error naming its\n"
+        "line, or argument, number and the problem; the other hands are still answered.\n"
+        "\n"
+        "Options:\n";
+    for (const OptionSpec& spec : optionTable()) {
+        std::string names = "  ";
+        if (!spec.shortName.empty()) names.append(spec.shortName).append(", ");
+        names.append(spec.name);
+        if (!spec.valueName.empty()) names.append("=").append(spec.valueName);
+        names.resize(std::max<std::size_t>(names.size() + 2, 24), ' ');
+        text.append(names).append(spec.help).append("\n");
+    }
+    text +=
+        "\n"
+        "Exit status: 0 when every hand was answered, 1 when any hand could not be read,\n"
+        "2 for a bad option.\n";
+    return text;
+}
+
+// ---- running -----------------------------------------------------------------------
+
+namespace {
+
+// Answers go out in large writes: millions of hands are piped through at once. When a
+// person types at a terminal, each answer is written at once instead.
+class AnswerWriter {
+public:
+    AnswerWriter(std::FILE* out, std::FILE* err, bool eachLine) : out_(out), err_(err), eachLine_(eachLine) {
+        buffer_.reserve(capacity + 256);
+    }
+    ~AnswerWriter() { flush(); }
+    AnswerWriter(const AnswerWriter&) = delete;
+    AnswerWriter& operator=(const AnswerWriter&) = delete;
+
+    void answer(const ParsedHand& hand, const std::vector<AnswerColumn>& columns) {
+        const AnalyzedHand analyzed = analyze(hand);
+        appendAnswer(analyzed, buffer_);
+        for (const AnswerColumn& column : columns) {
+            buffer_ += "  ";
+            column(analyzed, buffer_);
+        }
+        buffer_ += '\n';
+        if (eachLine_ || buffer_.size() >= capacity) flush();
+    }
+
+    // An error names its line; the answers before it are written first so that both read in
+    // order when they share a terminal.
+    void error(std::string_view where, long number, const HandParse& parse) {
+        flush();
+        std::fprintf(err_, "%.*s: %.*s %ld: %s\n", static_cast<int>(programName.size()), programName.data(),
+                     static_cast<int>(where.size()), where.data(), number, describeHandError(parse).c_str());
+        std::fflush(err_);
+    }
+
+    void flush() {
+        if (buffer_.empty()) return;
+        if (std::fwrite(buffer_.data(), 1, buffer_.size(), out_) != buffer_.size()) failed_ = true;
+        if (eachLine_) std::fflush(out_);
+        buffer_.clear();
+    }
+
+    bool failed() const { return failed_; }
+
+private:
+    static constexpr std::size_t capacity = 1 << 16;
+    std::FILE* out_;
+    std::FILE* err_;
+    bool eachLine_;
+    bool failed_ = false;
+    std::string buffer_;
+};
+
+}  // namespace
+
+int runAnalyze(const AnalyzeOptions& options, std::FILE* in, std::FILE* out, std::FILE* err) {
+    bool anyBad = false;
+    bool writeFailed = false;
+    {
+        const bool interactive = options.hands.empty() && isatty(fileno(in)) != 0;
+        AnswerWriter writer(out, err, interactive);
+        if (!options.hands.empty()) {
+            long number = 0;
+            for (std::string_view text : options.hands) {
+                ++number;
+                const HandParse parse = parseHand(text);
+                if (parse.error != HandError::None) {
+                    writer.error("argument", number, parse);
+                    anyBad = true;
+                } else {
+                    writer.answer(parse.hand, options.columns);
+                }
+            }
+        } else {
+            char* line = nullptr;
+            std::size_t size = 0;
+            long number = 0;
+            ssize_t length = 0;
+            while ((length = getline(&line, &size, in)) >= 0) {
+                ++number;
+                const std::string_view text(line, static_cast<std::size_t>(length));
+                const HandParse parse = parseHand(text);
+                if (parse.cardCount == 0) continue;  // a blank line is no hand
+                if (parse.error != HandError::None) {
+                    writer.error("line", number, parse);
+                    anyBad = true;
+                } else {
+                    writer.answer(parse.hand, options.columns);
+                }
+            }
+            std::free(line);
+        }
+        writer.flush();
+        writeFailed = writer.failed() || std::fflush(out) != 0;
+    }
+    if (writeFailed) {
+        const std::string reason = std::strerror(errno);
+        std::fprintf(err, "%s: cannot write the answers: %s\n", std::string(programName).c_str(), reason.c_str());
+        return 1;
+    }
+    return anyBad ? 1 : 0;
+}
+
+int analyzeMain(int argc, const char* const* argv, std::FILE* in, std::FILE* out, std::FILE* err) {
+    AnalyzeOptions options;
+    std::string error;
+    if (!parseOptions(argc, argv, options, error)) {
+        std::fprintf(err, "%s: %s (try --help)\n", std::string(programName).c_str(), error.c_str());
+        return 2;
+    }
+    if (options.help) {
+        const std::string text = helpText();
+        std::fwrite(text.data(), 1, text.size(), out);
+        return std::fflush(out) == 0 ? 0 : 1;
+    }
+    return runAnalyze(options, in, out, err);
+}
+
+}  // namespace dw::tools

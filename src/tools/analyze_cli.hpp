@@ -1,0 +1,68 @@
+#pragma once
+// The command-line advisor: reads hands as a learner types them ("Tc Ts Jd Qs Kh"), runs
+// the strategy chart on each and prints one line per hand. Parsing, options and printing
+// live here so that further options can be added as rows of the option table and as extra
+// columns, without touching the reading loop.
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "advisor/chart.hpp"
+#include "cards/hand_category.hpp"
+#include "tools/hand_parser.hpp"
+
+namespace dw::tools {
+
+// ---- answers -----------------------------------------------------------------------
+
+struct AnalyzedHand {
+    const ParsedHand& hand;
+    Advice advice;
+    HandCategory category;  // of the five cards dealt
+};
+
+AnalyzedHand analyze(const ParsedHand& hand);
+
+// Appends "Tc Ts Jd Qs Kh  HDHHH  row 38  LowPair" (no line end): the cards as typed,
+// H held / D discarded in shown order, the deciding chart row, the dealt category.
+void appendAnswer(const AnalyzedHand& analyzed, std::string& line);
+
+// ---- options -----------------------------------------------------------------------
+
+// Appends a further field to an answer line; options that add columns push one of these.
+using AnswerColumn = std::function<void(const AnalyzedHand&, std::string& line)>;
+
+struct AnalyzeOptions {
+    bool help = false;
+    std::vector<std::string_view> hands;  // hands given as arguments; none: read standard input
+    std::vector<AnswerColumn> columns;    // printed after the standard fields, two blanks apart
+};
+
+// One row of the option table. An option with a valueName takes a value, as "--name=value"
+// or "--name value"; apply returns "" or the reason the value is refused.
+struct OptionSpec {
+    std::string_view name;       // "--help"
+    std::string_view shortName;  // "-h", or ""
+    std::string_view valueName;  // "" for a flag
+    std::string_view help;       // one line for --help
+    std::function<std::string(AnalyzeOptions&, std::string_view value)> apply;
+};
+
+const std::vector<OptionSpec>& optionTable();
+
+// Reads the arguments after the program name. On a bad option returns false with the
+// message in error.
+bool parseOptions(int argc, const char* const* argv, AnalyzeOptions& options, std::string& error);
+
+std::string helpText();
+
+// Answers every hand of the options, or every line of in when there are none. Returns 0, or
+// 1 when any hand could not be read (its error goes to err and the rest are still answered).
+int runAnalyze(const AnalyzeOptions& options, std::FILE* in, std::FILE* out, std::FILE* err);
+
+// The whole program: 0, 1 for a hand that could not be read, 2 for a bad option.
+int analyzeMain(int argc, const char* const* argv, std::FILE* in, std::FILE* out, std::FILE* err);
+
+}  // namespace dw::tools

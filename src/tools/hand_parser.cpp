@@ -1,0 +1,131 @@
+#include "tools/hand_parser.hpp"
+
+namespace dw::tools {
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+int valueOf(char c) {
+    switch (c) {
+        case 'A': case 'a': return 1;
+        case 'T': case 't': return 10;
+        case 'J': case 'j': return 11;
+        case 'Q': case 'q': return 12;
+        case 'K': case 'k': return 13;
+        default: return c >= '2' && c <= '9' ? c - '0' : 0;
+    }
+}
+
+int suitOf(char c) {
+    switch (c) {
+        case 'C': case 'c': return 1;
+        case 'S': case 's': return 2;
+        case 'D': case 'd': return 3;
+        case 'H': case 'h': return 4;
+        default: return 0;
+    }
+}
+
+// One card's text into a card, or the reason it is not one.
+HandError parseCard(std::string_view token, Card& card) {
+    int value = 0;
+    std::string_view suit;
+    if (token.starts_with("10")) {
+        value = 10;
+        suit = token.substr(2);
+    } else {
+        value = valueOf(token[0]);
+        suit = token.substr(1);
+    }
+    if (value == 0) return HandError::UnknownValue;
+    const int suitNumber = suit.size() == 1 ? suitOf(suit[0]) : 0;
+    if (suitNumber == 0) return HandError::UnknownSuit;
+    card = makeCard(suitNumber, value);
+    return HandError::None;
+}
+
+// A card's text for an error line: whatever was typed goes to a terminal, so control bytes
+// are shown as escapes and a runaway token is cut short.
+std::string quoted(std::string_view token) {
+    constexpr std::size_t longest = 16;
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string out = "\"";
+    for (std::size_t i = 0; i < token.size() && i < longest; ++i) {
+        const auto byte = static_cast<unsigned char>(token[i]);
+        if (byte < 0x20 || byte == 0x7f) {
+            out += "\\x";
+            out += hex[byte >> 4];
+            out += hex[byte & 15];
+        } else {
+            out += static_cast<char>(byte);
+        }
+    }
+    if (token.size() > longest) out += "...";
+    out += '"';
+    return out;
+}
+
+}  // namespace
+
+HandParse parseHand(std::string_view text) {
+    HandParse parse;
+    ParsedHand& hand = parse.hand;
+    std::size_t pos = 0;
+    while (true) {
+        while (pos < text.size() && isBlank(text[pos])) ++pos;
+        if (pos == text.size()) break;
+        std::size_t end = pos;
+        while (end < text.size() && !isBlank(text[end])) ++end;
+        if (parse.cardCount < 5) hand.tokens[parse.cardCount] = text.substr(pos, end - pos);
+        ++parse.cardCount;
+        pos = end;
+    }
+    if (parse.cardCount != 5) {
+        parse.error = parse.cardCount < 5 ? HandError::TooFewCards : HandError::TooManyCards;
+        return parse;
+    }
+    for (int i = 0; i < 5; ++i) {
+        const std::string_view token = hand.tokens[i];
+        Card card = 0;
+        parse.error = parseCard(token, card);
+        if (parse.error != HandError::None) {
+            parse.token = token;
+            return parse;
+        }
+        for (int j = 0; j < i; ++j) {
+            if (hand.cards[j] == card) {
+                parse.error = HandError::RepeatedCard;
+                parse.token = token;
+                parse.firstSeen = hand.tokens[j];
+                return parse;
+            }
+        }
+        hand.cards[i] = card;
+        hand.values[i] = cardValue(card);
+        hand.suits[i] = cardSuit(card);
+    }
+    return parse;
+}
+
+std::string describeHandError(const HandParse& parse) {
+    const int n = parse.cardCount;
+    switch (parse.error) {
+        case HandError::None:
+            return "";
+        case HandError::UnknownValue:
+            return "unknown value in " + quoted(parse.token) + " (values are A 2-9 T J Q K, or 10)";
+        case HandError::UnknownSuit:
+            return "unknown suit in " + quoted(parse.token) + " (suits are c s d h)";
+        case HandError::TooFewCards:
+            if (n == 0) return "no cards, a hand has five";
+            return "only " + std::to_string(n) + (n == 1 ? " card" : " cards") + ", a hand has five";
+        case HandError::TooManyCards:
+            return std::to_string(n) + " cards, a hand has five";
+        case HandError::RepeatedCard:
+            return "the same card twice: " + quoted(parse.firstSeen) + " and " + quoted(parse.token);
+    }
+    return "";
+}
+
+}  // namespace dw::tools

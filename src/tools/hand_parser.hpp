@@ -1,0 +1,43 @@
+#pragma once
+// Hands as a learner types them: "Tc Ts Jd Qs Kh", "10h jd qs kc 5h".
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "cards/card.hpp"
+
+namespace dw::tools {
+
+// Five cards in shown order, with each card's text as it was typed.
+struct ParsedHand {
+    std::array<Card, 5> cards{};
+    FiveValues values{};
+    FiveSuits suits{};
+    std::array<std::string_view, 5> tokens{};  // views into the parsed text
+};
+
+enum class HandError {
+    None,
+    UnknownValue,
+    UnknownSuit,   // also a card with no suit at all
+    TooFewCards,
+    TooManyCards,
+    RepeatedCard,
+};
+
+struct HandParse {
+    HandError error = HandError::None;
+    std::string_view token;      // the card at fault (the second one for a repeated card)
+    std::string_view firstSeen;  // a repeated card: its first appearance
+    int cardCount = 0;           // how many cards the text holds
+    ParsedHand hand;             // complete only when error is None
+};
+
+// Values A 2-9 T J Q K or 10, suits c s d h, in either case; cards separated by blanks or
+// tabs. The views in the result point into text.
+HandParse parseHand(std::string_view text);
+
+// One line naming the problem, e.g. `unknown suit in "Tx" (suits are c s d h)`.
+std::string describeHandError(const HandParse& parse);
+
+}  // namespace dw::tools

@@ -1,0 +1,211 @@
+#include "tools/analyze_cli.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace dw::tools {
+namespace {
+
+TEST(ParseHand, RefusesWhatIsNoHand) {
+    struct Case {
+        const char* text;
+        HandError error;
+        const char* message;
+    };
+    using enum HandError;
+    const Case cases[] = {
+        // how many cards
+        {"", TooFewCards, "no cards, a hand has five"},
+        {"Tc", TooFewCards, "only 1 card, a hand has five"},
+        {"Tc Ts Jd Qs", TooFewCards, "only 4 cards, a hand has five"},
+        {"Tc Ts Jd Qs Kh Ac", TooManyCards, "6 cards, a hand has five"},
+        {"TcTsJdQsKh", TooFewCards, "only 1 card, a hand has five"},
+        // values
+        {"Xc Ts Jd Qs Kh", UnknownValue, "unknown value in \"Xc\" (values are A 2-9 T J Q K, or 10)"},
+        {"Tc Ts Jd Qs 1h", UnknownValue, "unknown value in \"1h\" (values are A 2-9 T J Q K, or 10)"},
+        {"Tc 11s Jd Qs Kh", UnknownValue, "unknown value in \"11s\" (values are A 2-9 T J Q K, or 10)"},
+        {"Tc 0s Jd Qs Kh", UnknownValue, "unknown value in \"0s\" (values are A 2-9 T J Q K, or 10)"},
+        // suits
+        {"Tx Ts Jd Qs Kh", UnknownSuit, "unknown suit in \"Tx\" (suits are c s d h)"},
+        {"T Ts Jd Qs Kh", UnknownSuit, "unknown suit in \"T\" (suits are c s d h)"},
+        {"Tc Ts Jd Qs 10", UnknownSuit, "unknown suit in \"10\" (suits are c s d h)"},
+        {"Tcs Ts Jd Qs Kh", UnknownSuit, "unknown suit in \"Tcs\" (suits are c s d h)"},
+        {"100c Ts Jd Qs Kh", UnknownSuit, "unknown suit in \"100c\" (suits are c s d h)"},
+        // what is echoed back is made safe for a terminal
+        {"\x1b[2Jc Ts Jd Qs Kh", UnknownValue,
+         "unknown value in \"\\x1b[2Jc\" (values are A 2-9 T J Q K, or 10)"},
+        {"Tc\x07 Ts Jd Qs Kh", UnknownSuit, "unknown suit in \"Tc\\x07\" (suits are c s d h)"},
+        {"Tcccccccccccccccccccccc Ts Jd Qs Kh", UnknownSuit,
+         "unknown suit in \"Tccccccccccccccc...\" (suits are c s d h)"},
+        // the same card twice, however it is written
+        {"Tc Ts Jd Qs Tc", RepeatedCard, "the same card twice: \"Tc\" and \"Tc\""},
+        {"Tc Ts Jd 10C Kh", RepeatedCard, "the same card twice: \"Tc\" and \"10C\""},
+        {"2h Ts Jd Qs 2H", RepeatedCard, "the same card twice: \"2h\" and \"2H\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const HandParse parse = parseHand(c.text);
+        EXPECT_EQ(parse.error, c.error);
+        EXPECT_EQ(describeHandError(parse), c.message);
+    }
+}
+
+TEST(ParseHand, ReadsValuesAndSuitsInEitherCase) {
+    struct Case {
+        const char* text;
+        std::array<Card, 5> cards;
+    };
+    const Case cases[] = {
+        {"Tc Ts Jd Qs Kh", {10, 23, 37, 25, 52}},
+        {"10c 10s jd qS KH", {10, 23, 37, 25, 52}},
+        {"ac 2S 9d tH Ah", {1, 15, 35, 49, 40}},
+        {"\t Tc  Ts\tJd Qs Kh \r\n", {10, 23, 37, 25, 52}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const HandParse parse = parseHand(c.text);
+        ASSERT_EQ(parse.error, HandError::None) << describeHandError(parse);
+        EXPECT_EQ(parse.hand.cards, c.cards);
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(parse.hand.values[i], cardValue(c.cards[i]));
+            EXPECT_EQ(parse.hand.suits[i], cardSuit(c.cards[i]));
+        }
+    }
+}
+
+// Runs the program on arguments and standard input and keeps what it writes.
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+Outcome run(std::vector<const char*> args, const std::string& input = "") {
+    args.insert(args.begin(), "dealwise-analyze");
+    std::string inputCopy = input;
+    std::FILE* in = inputCopy.empty() ? std::fopen("/dev/null", "r")
+                                      : fmemopen(inputCopy.data(), inputCopy.size(), "r");
+    char* outData = nullptr;
+    char* errData = nullptr;
+    std::size_t outSize = 0;
+    std::size_t errSize = 0;
+    std::FILE* out = open_memstream(&outData, &outSize);
+    std::FILE* err = open_memstream(&errData, &errSize);
+    Outcome result;
+    result.status = analyzeMain(static_cast<int>(args.size()), args.data(), in, out, err);
+    std::fclose(in);
+    std::fclose(out);
+    std::fclose(err);
+    result.out.assign(outData, outSize);
+    result.err.assign(errData, errSize);
+    std::free(outData);
+    std::free(errData);
+    return result;
+}
+
+TEST(AnalyzeMain, AnswersEachHandArgumentOnItsOwnLine) {
+    const Outcome r = run({"Tc Ts Jd Qs Kh", "10h jd qs kc 5h", "9s 9h 9d 9c Kd"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out,
+              "Tc Ts Jd Qs Kh  HDHHH  row 38  LowPair\n"
+              "10h jd qs kc 5h  HHHHD  row 38  Nothing\n"
+              "9s 9h 9d 9c Kd  HHHHD  row 4  FourOfAKind\n");
+    EXPECT_EQ(r.err, "");
+}
+
+TEST(AnalyzeMain, BadHandsAreNamedAndTheRestStillAnswered) {
+    const Outcome args = run({"Tc Ts Jd Qs", "2c 4d 6h 8s 9c", "Tc Ts Jd Qs Ts"});
+    EXPECT_EQ(args.status, 1);
+    EXPECT_EQ(args.out, "2c 4d 6h 8s 9c  DDDDD  row 73  Nothing\n");
+    EXPECT_EQ(args.err,
+              "dealwise-analyze: argument 1: only 4 cards, a hand has five\n"
+              "dealwise-analyze: argument 3: the same card twice: \"Ts\" and \"Ts\"\n");
+
+    const Outcome lines = run({}, "Tc Ts Jd Qs Kh\n\n  \nZc 2d 3d 4d 5d\r\n7s 7h 7d 2c 2s\r\nAs Ks\n2h Th Jh Qh Kh");
+    EXPECT_EQ(lines.status, 1);
+    EXPECT_EQ(lines.out,
+              "Tc Ts Jd Qs Kh  HDHHH  row 38  LowPair\n"
+              "7s 7h 7d 2c 2s  HHHHH  row 3  FullHouse\n"
+              "2h Th Jh Qh Kh  DHHHH  row 10  Flush\n");
+    EXPECT_EQ(lines.err,
+              "dealwise-analyze: line 4: unknown value in \"Zc\" (values are A 2-9 T J Q K, or 10)\n"
+              "dealwise-analyze: line 6: only 2 cards, a hand has five\n");
+}
+
+TEST(AnalyzeMain, StandardInputWithOnlyGoodHandsSucceeds) {
+    const Outcome r = run({}, "Js Ts Kh 3c 5d\n3c 4d 5h 6s Ac\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out,
+              "Js Ts Kh 3c 5d  HHDDD  row 66  Nothing\n"
+              "3c 4d 5h 6s Ac  HHHHD  row 47  Nothing\n");
+    EXPECT_EQ(r.err, "");
+}
+
+TEST(AnalyzeMain, Options) {
+    struct Case {
+        std::vector<const char*> args;
+        int status;
+        const char* err;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, 2, "dealwise-analyze: unknown option \"--bogus\" (try --help)\n"},
+        {{"Tc Ts Jd Qs Kh", "-x"}, 2, "dealwise-analyze: unknown option \"-x\" (try --help)\n"},
+        {{"--help=yes"}, 2, "dealwise-analyze: option --help takes no value (try --help)\n"},
+        {{"--help"}, 0, ""},
+        {{"-h", "not a hand"}, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        const Outcome r = run(c.args);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.err, c.err);
+        if (c.status == 0) {
+            EXPECT_EQ(r.out, helpText());
+        } else {
+            EXPECT_EQ(r.out, "");
+        }
+    }
+    // After "--" everything is a hand, even what looks like an option.
+    const Outcome ended = run({"--", "--help"});
+    EXPECT_EQ(ended.status, 1);
+    EXPECT_EQ(ended.err, "dealwise-analyze: argument 1: only 1 card, a hand has five\n");
+}
+
+TEST(AnalyzeMain, HelpDescribesInputOutputAndExitStatus) {
+    const std::string help = helpText();
+    for (const char* part : {"Usage: dealwise-analyze", "A 2 3 4 5 6 7 8 9 T J Q K", "10", "c s d h",
+                             "either case", "standard input", "H held, D discarded",
+                             "Tc Ts Jd Qs Kh  HDHHH  row 38  LowPair", "standard error", "--help",
+                             "Exit status: 0", "1 when any hand", "2 for a bad option"}) {
+        EXPECT_NE(help.find(part), std::string::npos) << part;
+    }
+}
+
+TEST(RunAnalyze, ExtraColumnsFollowTheStandardFields) {
+    AnalyzeOptions options;
+    options.hands = {"Tc Ts Jd Qs Kh"};
+    options.columns.push_back([](const AnalyzedHand& a, std::string& line) {
+        line += "pairs=" + std::to_string(a.advice.analysis.pairCount);
+    });
+    options.columns.push_back([](const AnalyzedHand& a, std::string& line) {
+        line += a.advice.tenAllowance ? "T" : "-";
+    });
+    char* data = nullptr;
+    std::size_t size = 0;
+    std::FILE* out = open_memstream(&data, &size);
+    std::FILE* in = std::fopen("/dev/null", "r");
+    const int status = runAnalyze(options, in, out, stderr);
+    std::fclose(in);
+    std::fclose(out);
+    const std::string text(data, size);
+    std::free(data);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(text, "Tc Ts Jd Qs Kh  HDHHH  row 38  LowPair  pairs=1  T\n");
+}
+
+}  // namespace
+}  // namespace dw::tools
