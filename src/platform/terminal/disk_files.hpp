@@ -1,0 +1,38 @@
+#pragma once
+// The instruction files on disk and the printer. A file is asked for by its bare name and
+// looked for in the current directory first, then beside the program, then in the directory
+// the program was installed with, so that the game finds it wherever it is started from.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/platform.hpp"
+#include "platform/terminal/lp_printer.hpp"
+
+namespace dw {
+
+// The current directory, the executable's directory, the installed data directory.
+std::vector<std::filesystem::path> defaultSearchPath();
+
+struct DiskFilesSettings {
+    std::vector<std::filesystem::path> searchPath = defaultSearchPath();
+    PrinterSettings printer;
+};
+
+class DiskFiles : public FileSystem {
+public:
+    DiskFiles() = default;
+    explicit DiskFiles(DiskFilesSettings settings) : settings_(std::move(settings)) {}
+
+    // The first place that has the file decides: if it cannot be read there, that is the
+    // error, rather than quietly showing another copy. Names with a directory in them are
+    // refused.
+    std::unique_ptr<TextFile> openTextFile(const std::string& name) override;
+    std::unique_ptr<Printer> openPrinter(int lineWidth) override;
+
+private:
+    DiskFilesSettings settings_;
+};
+
+}  // namespace dw
