@@ -40,8 +40,10 @@ void calibrateDelayUnit(Game& game, Platform& pc) {
 
 double pauseSeconds(const Pacing& pacing, float limit) {
     const double passes = std::floor(std::max(0.0f, limit)) + 1.0;
-    if (pacing.measuredDelayUnit <= 0) return 0;
-    return passes / pacing.measuredDelayUnit;
+    // Passes at the unit in force: the jackpot show's fixed unit of 160 then paces its
+    // tiles the same on every machine, as the fixed count was meant to.
+    if (pacing.delayUnit <= 0) return 0;
+    return passes / pacing.delayUnit;
 }
 
 void pacedPause(Game& game, Platform& pc, float units) {

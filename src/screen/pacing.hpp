@@ -12,7 +12,8 @@ namespace dw {
 void calibrateDelayUnit(Game& game, Platform& pc);
 
 // The length of a pause whose count limit is `limit`: one pass more than its whole part,
-// at the measured passes per second.
+// at delayUnit passes per second. So n units last about n seconds (n x speedFactor when
+// paced), whatever unit is in force.
 double pauseSeconds(const Pacing& pacing, float limit);
 
 // units x delayUnit x speedFactor passes.

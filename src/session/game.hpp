@@ -32,7 +32,7 @@ struct Table {
 // Pauses count in delay units; most are also scaled by the play speed.
 struct Pacing {
     float delayUnit = 0;           // calibration passes per second (the jackpot show sets 160)
-    float measuredDelayUnit = 0;   // what the calibration measured, to turn passes into seconds
+    float measuredDelayUnit = 0;   // what the calibration measured, restored after the jackpot show
     int speedNumber = 0;           // 0..9
     float speedFactor = 0;         // 0 until play has begun
     SoundLevel soundLevel = SoundLevel::Off;

@@ -1,0 +1,172 @@
+#include "help/credits.hpp"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "help/title_box.hpp"
+#include "screen/banner.hpp"
+#include "screen/colors.hpp"
+
+namespace dw {
+
+namespace {
+
+struct Line {
+    int row;
+    int column;
+    std::string_view text;
+};
+
+constexpr std::string_view pressAnyKey = "Press any key to continue";
+constexpr int pressAnyKeyRow = 23, pressAnyKeyColumn = 9;
+
+// ---- page 1: who and what, under the banner with the running symbols -----------------------
+
+constexpr std::array<Line, 10> creditLines{{
+    {9, 31, "No real money is played"},
+    {10, 31, "by the DEALWISE authors"},
+    {13, 17, "DEALWISE trains you at jacks-or-better video poker"},
+    {14, 17, "and judges every hold against a fixed strategy"},
+    {15, 17, "chart. Comments and suggestions are welcome."},
+    {16, 25, "Questions? See the README file."},
+    {18, 30, "The DEALWISE project"},
+    {19, 29, "its source and issue list"},
+    {20, 28, "live where you got this copy"},
+    {pressAnyKeyRow, pressAnyKeyColumn, pressAnyKey},
+}};
+
+// The frame of page 1 stands one row higher than the title box's.
+constexpr int frameTop = 2, frameBottom = 7, frameLeft = 24, frameRight = 55;
+
+// ---- page 2: about the program and how to get it -------------------------------------------
+
+constexpr int aboutColumn = 9;
+constexpr int aboutRightColumn = 72;  // the closing wish is set flush right against it
+
+constexpr std::array<std::string_view, 14> aboutLines{{
+    "DEALWISE is a video poker trainer. It deals jacks-or-better",
+    "hands on a machine that pays 9 for a full house and 6 for a",
+    "flush, works out the correct hold of every hand from a fixed,",
+    "ordered strategy chart, and tells you at once when your holds",
+    "differ from it. Ask for the correct play with P, play the same",
+    "cards again with another hold, or replay the previous hand to",
+    "see what a better choice would have given.",
+    "The computer can also play by itself, so that you can watch the",
+    "chart at work, and the options menu keeps a history of every",
+    "hand of the game.",
+    "DEALWISE needs no order form: build it from its source with the",
+    "./run command of the README, which also lists the keys of every",
+    "screen and what the terminal needs. It runs in any terminal of",
+    "at least 80 columns and 25 rows.",
+}};
+constexpr int aboutFirstRow = 5;
+
+constexpr std::array<std::string_view, 2> closingWish{{
+    "Good luck at the tables,",
+    "and may every draw fill your hand.",
+}};
+constexpr int closingFirstRow = 20;
+
+// ---- page 3: the rules of the machine ------------------------------------------------------
+
+constexpr std::string_view productName = "DEALWISE";
+constexpr int productRow = 3;
+constexpr std::string_view versionText = "Version 2.2";
+constexpr int versionRow = 4, versionColumn = 34;
+
+constexpr std::array<std::string_view, 12> rulesLines{{
+    "DEALWISE simulates nonprogressive, nothing wild, no gimmicks,",
+    "straight Video Poker with the following payoffs... Low Pair=0,",
+    "High Pair=1, Two Pair=2, Three of a Kind=3, Straight=4, Flush",
+    "=6, Full House=9, Four of a Kind=25, Straight Flush=50, and",
+    "Royal Flush=800. This is the game we recommend playing at the",
+    "casinos. On the average, it is the least expensive Video Poker",
+    "game with a house advantage of only 0.6%. The strategies that",
+    "you learn with this simulation will work with the progressive",
+    "Video Poker machines, whose jackpot keeps growing. This",
+    "simulation is technically correct in all its responses and",
+    "follows its strategy chart for: Royal Flush = 800, Flush = 6,",
+    "and Full House = 9.",
+}};
+constexpr int rulesFirstRow = 6, rulesColumn = 10;
+
+// ---- drawing -------------------------------------------------------------------------------
+
+void waitForAnyKey(Platform& pc) {
+    while (!pc.readKey()) {
+    }
+}
+
+void drawCreditsFrame(TextScreen& screen) {
+    constexpr unsigned char topLeft = 213, doubleLine = 205, topRight = 184;
+    constexpr unsigned char vertical = 179, bottomLeft = 212, bottomRight = 190;
+    constexpr int width = frameRight - frameLeft - 1;
+    const std::string line(width, static_cast<char>(doubleLine));
+    const std::string blanks(width, ' ');
+    screen.putGlyph(frameTop, frameLeft, topLeft);
+    screen.print(line);
+    screen.putGlyph(frameTop, frameRight, topRight);
+    for (int row = frameTop + 1; row < frameBottom; ++row) {
+        screen.putGlyph(row, frameLeft, vertical);
+        screen.print(blanks);
+        screen.putGlyph(row, frameRight, vertical);
+    }
+    screen.putGlyph(frameBottom, frameLeft, bottomLeft);
+    screen.print(line);
+    screen.putGlyph(frameBottom, frameRight, bottomRight);
+}
+
+void showCreditsPage(Game& game, Platform& pc) {
+    TextScreen& screen = pc.screen();
+    screen.setColor(color::lightGrey, color::lightGrey);
+    screen.clear();
+    pc.reseed(pc.secondsSinceMidnight());
+    screen.setColor(color::blue, color::lightGrey);
+    for (const Line& line : creditLines) screen.printAt(line.row, line.column, line.text);
+    drawCreditsFrame(screen);
+    screen.setColor(color::red, color::lightGrey);
+    screen.printAt(frameTop + 2, frameLeft + 1, bannerLine);
+    screen.printAt(frameTop + 3, frameLeft + 1, versionLine);
+    chaseRoundBanner(game, pc);
+}
+
+void showAboutPage(Platform& pc) {
+    TextScreen& screen = pc.screen();
+    screen.clear();
+    screen.setColor(color::blue, color::lightGrey);
+    int row = aboutFirstRow;
+    for (std::string_view text : aboutLines) screen.printAt(row++, aboutColumn, text);
+    row = closingFirstRow;
+    for (std::string_view text : closingWish) {
+        const int blanks = aboutRightColumn - aboutColumn + 1 - static_cast<int>(text.size());
+        screen.printAt(row++, aboutColumn, std::string(static_cast<std::size_t>(blanks), ' ') + std::string(text));
+    }
+    screen.printAt(pressAnyKeyRow, pressAnyKeyColumn, pressAnyKey);
+    screen.setColor(color::black, color::lightGrey);
+    waitForAnyKey(pc);
+}
+
+void showRulesPage(Platform& pc) {
+    TextScreen& screen = pc.screen();
+    screen.clear();
+    screen.setColor(color::red, color::lightGrey);
+    screen.printAt(productRow, (TextScreen::columns - static_cast<int>(productName.size())) / 2 + 1, productName);
+    screen.printAt(versionRow, versionColumn, versionText);
+    screen.setColor(color::blue, color::lightGrey);
+    int row = rulesFirstRow;
+    for (std::string_view text : rulesLines) screen.printAt(row++, rulesColumn, text);
+    screen.printAt(pressAnyKeyRow, pressAnyKeyColumn, pressAnyKey);
+    screen.setColor(color::black, color::lightGrey);
+    waitForAnyKey(pc);
+}
+
+}  // namespace
+
+void showCredits(Game& game, Platform& pc) {
+    showCreditsPage(game, pc);
+    showAboutPage(pc);
+    showRulesPage(pc);
+}
+
+}  // namespace dw

@@ -1,0 +1,37 @@
+// "QUIT VIDEO POKER ?": the one way out of the program.
+#include <optional>
+
+#include "screen/banner.hpp"
+#include "screen/colors.hpp"
+#include "session/screens.hpp"
+
+namespace dw {
+
+namespace {
+
+bool isYes(Key key) { return key == 'Y' || key == 'y' || key == keyEsc; }
+
+}  // namespace
+
+Entry confirmQuit(Game& game, Platform& pc) {
+    TextScreen& screen = pc.screen();
+    screen.setColor(color::blue, color::lightGrey);
+    screen.clear();
+    screen.printAt(10, 31, "QUIT VIDEO POKER ?");
+    screen.printAt(12, 33, " type Y or N ");
+    screen.setColor(color::black, color::lightGrey);
+
+    std::optional<Key> key;
+    while (!key) {
+        showClock(pc);
+        key = pc.readKey();
+    }
+    if (isYes(*key)) {
+        screen.clear();
+        return Entry::Exit;
+    }
+    // Before the first game has started there is no options menu to go back to.
+    return game.pacing.speedFactor != 0 ? Entry::OptionsMenu : Entry::TitleAndMenu;
+}
+
+}  // namespace dw

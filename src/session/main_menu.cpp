@@ -1,0 +1,105 @@
+// The title box and the main menu under it: choose who plays, read the instructions, switch
+// the sound, or quit.
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "help/title_box.hpp"
+#include "screen/colors.hpp"
+#include "session/screens.hpp"
+
+namespace dw {
+
+namespace {
+
+struct Line {
+    int row;
+    int column;
+    std::string_view text;
+};
+
+constexpr std::array<Line, 4> menuLines{{
+    {11, 26, " *    SELECT BY NUMBER    *"},
+    {14, 26, "1. Computer plays Video Poker"},
+    {16, 26, "2. You play Video Poker"},
+    {18, 26, "3. Review instructions"},
+}};
+
+// With the red "S" in front, the row reads "Sound on" or "Sound off"; both texts are eight
+// characters, so either one covers the other.
+constexpr int soundRow = 21, soundKeyColumn = 36, soundTextColumn = 37;
+constexpr std::string_view soundOn = "ound on ";
+constexpr std::string_view soundOff = "ound off";
+
+enum class MenuChoice { Play, Instructions, Quit };
+
+void drawSoundText(const Game& game, TextScreen& screen) {
+    screen.setColor(color::blue, color::lightGrey);
+    screen.printAt(soundRow, soundTextColumn, game.pacing.soundLevel == SoundLevel::All ? soundOn : soundOff);
+}
+
+void drawMenu(const Game& game, TextScreen& screen) {
+    screen.setColor(color::blue, color::lightGrey);
+    for (const Line& line : menuLines) screen.printAt(line.row, line.column, line.text);
+    screen.setColor(color::lightGrey, color::red);
+    screen.printAt(soundRow, soundKeyColumn, "S");
+    drawSoundText(game, screen);
+}
+
+// The key rules in their order; nothing if the key changes nothing or only the sound.
+std::optional<MenuChoice> actOnKey(Game& game, TextScreen& screen, Key key) {
+    switch (key) {
+        case '1':
+            game.play.playMode = PlayMode::computerPlays;
+            game.play.autoDeal = true;
+            return MenuChoice::Play;
+        case '2':
+        case keyEnter:
+            game.play.playMode = PlayMode::youPlay;
+            game.play.autoDeal = false;
+            return MenuChoice::Play;
+        case '3': return MenuChoice::Instructions;
+        case keyEsc: return MenuChoice::Quit;
+        case 's':
+        case 'S':
+            // Some, set in the options menu, is left alone: S only switches between all and off.
+            if (game.pacing.soundLevel == SoundLevel::All) {
+                game.pacing.soundLevel = SoundLevel::Off;
+                drawSoundText(game, screen);
+            } else if (game.pacing.soundLevel == SoundLevel::Off) {
+                game.pacing.soundLevel = SoundLevel::All;
+                drawSoundText(game, screen);
+            }
+            return std::nullopt;
+        default: return std::nullopt;
+    }
+}
+
+MenuChoice runMainMenu(Game& game, Platform& pc) {
+    TextScreen& screen = pc.screen();
+    drawMenu(game, screen);
+    for (;;) {
+        const std::optional<Key> key = pc.readKey();
+        // The stick is not even read without one: a stray reading must not start a game.
+        if (game.stick.joystickPresent && pc.fireButton()) {
+            game.play.playMode = PlayMode::youPlay;
+            return MenuChoice::Play;
+        }
+        if (!key) continue;
+        if (const auto choice = actOnKey(game, screen, *key)) return *choice;
+    }
+}
+
+}  // namespace
+
+Entry titleAndMenu(Game& game, Platform& pc) {
+    drawTitleBox(pc);
+    switch (runMainMenu(game, pc)) {
+        case MenuChoice::Play: pc.screen().clear(); return Entry::Restart;
+        case MenuChoice::Instructions: return Entry::Instructions;
+        case MenuChoice::Quit: return Entry::ConfirmQuit;
+    }
+    return Entry::Exit;
+}
+
+}  // namespace dw

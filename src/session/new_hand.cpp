@@ -1,0 +1,72 @@
+// The start of every hand: the table screen, the ten-card deal, and the show of the five
+// cards with the advisor's verdict worked out before the player sees a prompt.
+#include "advisor/chart.hpp"
+#include "screen/banner.hpp"
+#include "screen/colors.hpp"
+#include "screen/sound_effects.hpp"
+#include "screen/status_line.hpp"
+#include "session/screens.hpp"
+#include "session/table_ops.hpp"
+
+namespace dw {
+
+namespace {
+
+constexpr int jackpotRow = 2, jackpotColumn = 31;
+constexpr int optionsPromptRow = 16, optionsPromptColumn = 24;
+
+// While no hand has been played the previous hand is the one just dealt, so "play previous
+// hand" has something to replay. The computer's first hand is already counted when its
+// second is dealt, so it gets the copy twice.
+bool firstHands(const Game& game) {
+    const int played = game.stats.handsPlayed;
+    return game.play.playMode == PlayMode::youPlay ? played < 1 : played < 2;
+}
+
+// From the deal on, shared with the completion of the player's own cards: all ten slots
+// (or 6-10 around his five cards), and then the interrupted hand if one is waiting.
+Entry dealAndRestore(Game& game, Platform& pc) {
+    dealFromDeck(game, pc, game.table.ownCardsPending ? 6 : 1);
+    playDealFanfare(game, pc);
+    if (firstHands(game)) recordPreviousHand(game);
+    restorePutAsideHand(game);
+    return Entry::Show;
+}
+
+}  // namespace
+
+Entry newHand(Game& game, Platform& pc) {
+    TextScreen& screen = pc.screen();
+    // The table is light grey whatever came before; the text colour stays as it was, since
+    // the hundred-hands message is written in it.
+    screen.setColor(screen.foreground(), color::lightGrey);
+    screen.clear();
+    showHundredHands(game, pc);
+    screen.setColor(color::blue, color::lightGrey);
+    drawStatusLine(game, pc);
+    screen.setColor(color::red, color::lightGrey);
+    screen.printAt(jackpotRow, jackpotColumn, "JACKPOT = 4000 COINS");
+    screen.setColor(color::black, color::lightGrey);
+    showClock(pc);
+    if (game.play.playMode == PlayMode::computerPlays) {
+        screen.setColor(color::blue, color::lightGrey);
+        screen.printAt(optionsPromptRow, optionsPromptColumn, "PRESS THE SPACEBAR FOR OPTIONS MENU");
+        screen.setColor(color::black, color::lightGrey);
+    }
+    game.play.previousHandMode = false;
+    game.play.wrongPlay = false;
+    rebuildDeck(game.table.deck);
+    recordPreviousHand(game);
+    return dealAndRestore(game, pc);
+}
+
+Entry completeOwnCards(Game& game, Platform& pc) { return dealAndRestore(game, pc); }
+
+Entry showHand(Game& game, Platform& pc) {
+    pc.screen().setColor(color::black, color::lightGrey);
+    showHandCards(game, pc);
+    game.advice = adviseHand(game.table.shownValues, game.table.shownSuits);
+    return game.play.playMode == PlayMode::youPlay ? Entry::HoldSelection : Entry::ComputerPlays;
+}
+
+}  // namespace dw
