@@ -7,11 +7,25 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "ev/game_report.hpp"
+#include "ev/report_text.hpp"
+
 namespace dw::tools {
 
 namespace {
 
 constexpr std::string_view programName = "dealwise-analyze";
+
+// The exact-value options only make sense together in some ways; "" when they do.
+std::string evOptionConflict(const AnalyzeOptions& options) {
+    if (options.ev && options.game) return "choose one of --ev and --game";
+    if (options.game && !options.hands.empty()) return "--game analyses every deal and takes no hands";
+    if (options.evSettings.playerHold && !options.ev) return "--hold grades a hold of --ev and needs it";
+    if (options.payGiven && !options.ev && !options.game) {
+        return "--pay changes the values of --ev and --game and needs one of them";
+    }
+    return "";
+}
 
 }  // namespace
 
@@ -44,6 +58,29 @@ const std::vector<OptionSpec>& optionTable() {
          [](AnalyzeOptions& options, std::string_view) {
              options.help = true;
              return std::string();
+         }},
+        {"--ev", "", "", "value every hold of each hand exactly (see below)",
+         [](AnalyzeOptions& options, std::string_view) {
+             options.ev = true;
+             return std::string();
+         }},
+        {"--hold", "", "HDHHH", "with --ev: also grade this hold, H hold, D discard",
+         [](AnalyzeOptions& options, std::string_view value) {
+             std::string error;
+             options.evSettings.playerHold = parseHoldPattern(value, error);
+             return error;
+         }},
+        {"--game", "", "", "the whole machine over all 2598960 deals (see below)",
+         [](AnalyzeOptions& options, std::string_view) {
+             options.game = true;
+             return std::string();
+         }},
+        {"--pay", "", "LIST", "with --ev or --game: another pay table (see below)",
+         [](AnalyzeOptions& options, std::string_view value) {
+             std::string error;
+             if (const auto schedule = parsePaySchedule(value, error)) options.evSettings.schedule = *schedule;
+             options.payGiven = true;
+             return error;
          }},
     };
     return table;
@@ -91,7 +128,8 @@ bool parseOptions(int argc, const char* const* argv, AnalyzeOptions& options, st
             return false;
         }
     }
-    return true;
+    if (!options.help) error = evOptionConflict(options);
+    return error.empty();
 }
 
 std::string helpText() {
@@ -131,6 +169,17 @@ std::string helpText() {
     }
     text +=
         "\n"
+        "With --ev each hand gets, instead of its answer line, its 32 holds best first: the\n"
+        "hold, the cards held, the coins the five-coin bet returns on average, the same per\n"
+        "coin bet as a decimal and as an exact fraction; then the best hold, the chart's hold\n"
+        "with its row and what it costs against the best, and the --hold hold and its cost.\n"
+        "--game prints the return of best play and of the chart over every deal and draw,\n"
+        "the chance of each final hand under both, for each chart row the deals it takes,\n"
+        "those it plays worse than best play and the coins that costs, and the deals where\n"
+        "the chart loses most. --pay LIST gives the pay per coin of the nine paying hands,\n"
+        "royal flush, straight flush, four of a kind, full house, flush, straight, three of\n"
+        "a kind, two pair, jacks or better (default 800,50,25,9,6,4,3,2,1).\n"
+        "\n"
         "Exit status: 0 when every hand was answered, 1 when any hand could not be read,\n"
         "2 for a bad option.\n";
     return text;
@@ -151,7 +200,16 @@ public:
     AnswerWriter(const AnswerWriter&) = delete;
     AnswerWriter& operator=(const AnswerWriter&) = delete;
 
+    // From now on each hand gets the values of all its holds instead of the answer line.
+    void valueEveryHold(const EvSettings* settings) { ev_ = settings; }
+
     void answer(const ParsedHand& hand, const std::vector<AnswerColumn>& columns) {
+        if (ev_ != nullptr) {
+            buffer_ += handValuesReport(hand.cards, valuer_.count(hand.cards), *ev_);
+            buffer_ += '\n';
+            if (eachLine_ || buffer_.size() >= capacity) flush();
+            return;
+        }
         const AnalyzedHand analyzed = analyze(hand);
         appendAnswer(analyzed, buffer_);
         for (const AnswerColumn& column : columns) {
@@ -187,16 +245,25 @@ private:
     bool eachLine_;
     bool failed_ = false;
     std::string buffer_;
+    const EvSettings* ev_ = nullptr;
+    HandValuer valuer_;
 };
+
+bool writeAll(const std::string& text, std::FILE* out) {
+    return std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0;
+}
 
 }  // namespace
 
 int runAnalyze(const AnalyzeOptions& options, std::FILE* in, std::FILE* out, std::FILE* err) {
     bool anyBad = false;
     bool writeFailed = false;
-    {
+    if (options.game) {
+        writeFailed = !writeAll(gameReport(analyseGame(DrawTables::build(), options.evSettings.schedule)), out);
+    } else {
         const bool interactive = options.hands.empty() && isatty(fileno(in)) != 0;
         AnswerWriter writer(out, err, interactive);
+        if (options.ev) writer.valueEveryHold(&options.evSettings);
         if (!options.hands.empty()) {
             long number = 0;
             for (std::string_view text : options.hands) {

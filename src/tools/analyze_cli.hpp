@@ -11,6 +11,7 @@
 
 #include "advisor/chart.hpp"
 #include "cards/hand_category.hpp"
+#include "ev/hand_report.hpp"
 #include "tools/hand_parser.hpp"
 
 namespace dw::tools {
@@ -36,6 +37,10 @@ using AnswerColumn = std::function<void(const AnalyzedHand&, std::string& line)>
 
 struct AnalyzeOptions {
     bool help = false;
+    bool ev = false;        // every hold of each hand valued exactly, instead of the answer line
+    bool game = false;      // the whole machine over every deal, instead of hands
+    bool payGiven = false;  // --pay was given
+    EvSettings evSettings;  // the pay table for --ev and --game, the hold --hold grades
     std::vector<std::string_view> hands;  // hands given as arguments; none: read standard input
     std::vector<AnswerColumn> columns;    // printed after the standard fields, two blanks apart
 };

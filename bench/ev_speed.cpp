@@ -1,0 +1,172 @@
+// How fast the exact analysis runs, against its bars: the whole game in 0.5 s on two cores
+// within 64 MiB, one hand's 32 holds in 2 microseconds once the tables exist, a one-hand
+// query as a whole process in 50 ms. Run it as is for every core, and under
+// `taskset -c 0,1` for a two-core machine.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ev/game_analysis.hpp"
+#include "ev/game_report.hpp"
+#include "ev/parallel_for.hpp"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+struct Timing {
+    double best = 0;
+    double median = 0;
+};
+
+Timing timeRuns(int runs, const std::function<void()>& run) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const auto start = Clock::now();
+        run();
+        times.push_back(millisecondsSince(start));
+    }
+    std::sort(times.begin(), times.end());
+    return {times.front(), times[times.size() / 2]};
+}
+
+double peakMiB(const rusage& usage) { return static_cast<double>(usage.ru_maxrss) / 1024.0; }
+
+// Runs the command-line tool once; the wall time and the child's peak memory.
+bool runTool(const std::string& tool, const std::vector<std::string>& args, double& milliseconds, double& mib) {
+    std::fflush(stdout);  // or the child would write out this program's pending output again
+    const auto start = Clock::now();
+    const pid_t child = fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        std::vector<char*> argv{const_cast<char*>(tool.c_str())};
+        for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        if (std::freopen("/dev/null", "w", stdout) == nullptr) _exit(127);
+        execv(tool.c_str(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child) return false;
+    milliseconds = millisecondsSince(start);
+    mib = peakMiB(usage);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::string toolBesideThisProgram() {
+    char path[4096] = {};
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0) return "";
+    std::string self(path, static_cast<std::size_t>(length));
+    return self.substr(0, self.rfind('/') + 1) + "dealwise-analyze";
+}
+
+void measureTool(const std::string& tool, const std::vector<std::string>& args, int runs, double barMs,
+                 double barMiB) {
+    std::vector<double> times;
+    double mib = 0;
+    for (int i = 0; i < runs; ++i) {
+        double ms = 0, runMiB = 0;
+        if (!runTool(tool, args, ms, runMiB)) {
+            std::printf("  %s: did not run cleanly\n", tool.c_str());
+            return;
+        }
+        times.push_back(ms);
+        mib = std::max(mib, runMiB);
+    }
+    std::sort(times.begin(), times.end());
+    std::string shown;
+    for (const auto& arg : args) shown += " " + arg;
+    std::printf("  dealwise-analyze%s: best %.1f ms, median %.1f ms, peak %.1f MiB  (bar %.0f ms%s)  %s\n",
+                shown.c_str(), times.front(), times[times.size() / 2], mib, barMs,
+                barMiB > 0 ? (", " + std::to_string(static_cast<int>(barMiB)) + " MiB").c_str() : "",
+                times[times.size() / 2] <= barMs && (barMiB <= 0 || mib <= barMiB) ? "ok" : "OVER");
+}
+
+}  // namespace
+
+int main() {
+    using namespace dw;
+    const int cores = usableCores();
+    std::printf("exact analysis speed, %d usable cores\n", cores);
+    const PaySchedule schedule = defaultPaySchedule();
+
+    // First, while this program is small: a child's peak memory starts from what it was
+    // forked from.
+    const std::string tool = toolBesideThisProgram();
+    if (access(tool.c_str(), X_OK) == 0) {
+        std::printf("whole processes:\n");
+        measureTool(tool, {"--ev", "Tc Ts Jd Qs Kh"}, 11, 50, 0);
+        measureTool(tool, {"--game"}, 7, 500, 64);
+    } else {
+        std::printf("whole processes: %s not built\n", tool.c_str());
+    }
+
+
+    // The whole game as --game does it: tables, best play and chart, the printed table.
+    std::size_t reportSize = 0;
+    const Timing game = timeRuns(7, [&] {
+        const DrawTables tables = DrawTables::build();
+        reportSize += gameReport(analyseGame(tables, schedule)).size();
+    });
+    rusage self{};
+    getrusage(RUSAGE_SELF, &self);
+    std::printf("game, in process (%d threads): best %.1f ms, median %.1f ms (bar 500 ms on two cores)\n", cores,
+                game.best, game.median);
+    std::printf("  peak memory of this process so far: %.1f MiB (bar 64 MiB)\n", peakMiB(self));
+
+    DrawTables tables = DrawTables::build();
+    const Timing build = timeRuns(7, [&] { tables = DrawTables::build(); });
+    const Timing buildOne = timeRuns(3, [&] { tables = DrawTables::build(1); });
+    std::printf("  of which the tables (%.1f MiB): best %.1f ms on %d threads, %.1f ms on one\n",
+                static_cast<double>(tables.bytes()) / (1024.0 * 1024.0), build.best, cores, buildOne.best);
+    const Timing analyseOne = timeRuns(3, [&] { reportSize += analyseGame(tables, schedule, 1).deals; });
+    std::printf("  and the deals on one thread: best %.1f ms\n", analyseOne.best);
+
+    // One hand's 32 holds from the tables, over every suit-distinct deal in turn.
+    const std::vector<DealClass> deals = suitDistinctDeals();
+    std::int64_t checksum = 0;
+    const Timing hands = timeRuns(5, [&] {
+        for (const DealClass& deal : deals) {
+            const auto values = holdValues(countHolds(tables, deal.cards), schedule);
+            checksum += values[bestHold(values)].paid;
+        }
+    });
+    std::printf("one hand's 32 holds from the tables: %.3f us a hand (best of 5 runs over %zu hands, one "
+                "thread; bar 2 us)  %s\n",
+                hands.best * 1000.0 / static_cast<double>(deals.size()), deals.size(),
+                hands.best * 1000.0 / static_cast<double>(deals.size()) <= 2.0 ? "ok" : "OVER");
+
+    const DealtCards hand{makeCard(1, 10), makeCard(2, 10), makeCard(3, 11), makeCard(2, 12), makeCard(4, 13)};
+    const Timing pass = timeRuns(9, [&] { checksum += countHoldsByDeckPass(hand)[heldAll][0]; });
+    const Timing passOne = timeRuns(5, [&] { checksum += countHoldsByDeckPass(hand, 1)[heldAll][0]; });
+    std::printf("one hand without tables (a pass over the deck): best %.1f ms on %d threads, %.1f ms on one\n",
+                pass.best, cores, passOne.best);
+
+    // The check that the suit classes and the chart's reading order change nothing.
+    const GameAnalysis byClass = analyseGame(tables, schedule);
+    for (const ShownOrder order : {ShownOrder::Ascending, ShownOrder::Descending}) {
+        const auto start = Clock::now();
+        const GameAnalysis everyDeal = analyseEveryDeal(tables, schedule, order);
+        const bool same = everyDeal.best == byClass.best && everyDeal.chart == byClass.chart &&
+                          everyDeal.rows == byClass.rows && everyDeal.deals == byClass.deals;
+        std::printf("check: all %lld deals one by one, cards shown %s: %s game (%.0f ms)\n",
+                    static_cast<long long>(everyDeal.deals),
+                    order == ShownOrder::Ascending ? "ascending" : "descending", same ? "the same" : "A DIFFERENT",
+                    millisecondsSince(start));
+    }
+    std::printf("(checksum %lld, %zu report bytes)\n", static_cast<long long>(checksum), reportSize);
+    return 0;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The strategy chart's hold for a deal, in the terms of the exact analysis.
+#include "ev/hold_values.hpp"
+
+namespace dw {
+
+struct ChartHold {
+    HeldSet held = heldAll;
+    int row = 0;  // the chart row that decided, 1..73
+};
+
+// The chart reads the cards in the order given: a few rows pick between cards of equal value
+// by their shown place.
+ChartHold chartHold(const DealtCards& cards);
+
+}  // namespace dw

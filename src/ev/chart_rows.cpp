@@ -1,0 +1,91 @@
+#include "ev/chart_rows.hpp"
+
+#include <array>
+
+namespace dw {
+
+namespace {
+
+constexpr std::array<std::string_view, 73> rowNames{
+    "royal flush",
+    "straight flush",
+    "full house",
+    "four of a kind",
+    "three of a kind",
+    "two pair",
+    "4 to a royal: T J Q K",
+    "4 to a royal: A J Q K",
+    "4 to a royal: A T + 2 of J Q K",
+    "flush with T J Q K",
+    "flush with A J Q K",
+    "flush with A T + 2 of J Q K",
+    "flush",
+    "straight",
+    "4 to a straight flush: 9 T J Q",
+    "4 to a straight flush: 8 9 T J",
+    "4 suited in a row, top 10 or lower",
+    "4 to a straight flush, 1 gap, 9 low",
+    "same, two face cards on top",
+    "same, a face card on top",
+    "same, top card 10 or lower",
+    "high pair",
+    "3 to a royal: J Q K",
+    "J Q K among 4 suited",
+    "3 to a royal: T J Q",
+    "T J Q among 4 suited",
+    "3 to a royal: A + 2 of J Q K",
+    "A + 2 of J Q K among 4 suited",
+    "3 to a royal: T + 2 of J Q K",
+    "T + 2 of J Q K among 4 suited",
+    "3 to a royal: A T + 1 of J Q K",
+    "A T + 1 of J Q K among 4 suited",
+    "4 to a flush: 2 face, 2 low",
+    "4 to a flush: A, 2 low, 1 face",
+    "4 to a flush: 3 low, 1 face",
+    "4 to a flush: A, 3 low",
+    "4 to a flush: 4 low",
+    "K Q J T",
+    "low pair",
+    "9 T J Q",
+    "A with 9 T J Q",
+    "8 9 T J",
+    "8 9 T J with a K",
+    "A with 8 9 T J",
+    "3 to a straight flush: 9 J Q",
+    "3 to a straight flush: 9 T J",
+    "4 in a row at the top, top 10 or lower",
+    "4 in a row at the bottom, no ace",
+    "3 to a straight flush, 2 face, 2 gaps",
+    "3 to a straight flush, face on top, 1 gap",
+    "3 suited in a row from 3, top 10 or lower",
+    "2 suited face cards: the two highest",
+    "2 suited face cards: 3rd and 4th",
+    "2 suited face cards: 3rd and 5th",
+    "A J Q K",
+    "A suited with the highest card",
+    "A suited with the 2nd highest card",
+    "3 to a straight flush, 1 gap, top 10 or lower",
+    "3 to a straight flush, face on top, 2 gaps",
+    "A with 2 of 2 3 4 5, suited",
+    "2 3 4 suited",
+    "9 J Q K",
+    "A T + 2 face cards",
+    "J Q K",
+    "J T suited, J highest",
+    "J T suited, J 2nd highest",
+    "two face cards",
+    "A and two face cards",
+    "Q T suited, Q highest",
+    "A and one face card",
+    "one high card",
+    "3 to a straight flush, 2 gaps, top 10 or lower",
+    "anything else",
+};
+
+}  // namespace
+
+std::string_view chartRowName(int row) {
+    return row >= 1 && row <= static_cast<int>(rowNames.size()) ? rowNames[static_cast<std::size_t>(row - 1)] : "";
+}
+
+}  // namespace dw

@@ -1,0 +1,88 @@
+#include "ev/hand_report.hpp"
+
+#include <algorithm>
+
+#include "ev/chart_hold.hpp"
+#include "ev/chart_rows.hpp"
+#include "ev/exact_decimal.hpp"
+#include "ev/parallel_for.hpp"
+#include "ev/report_text.hpp"
+
+namespace dw {
+
+namespace {
+
+std::string padded(std::string text, std::size_t width) {
+    if (text.size() < width) text.append(width - text.size(), ' ');
+    return text;
+}
+
+std::string rightAligned(const std::string& text, std::size_t width) {
+    return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
+}
+
+std::string holdLine(std::string_view label, const DealtCards& cards, HeldSet held, const HoldValue& value) {
+    return padded(std::string(label), 7) + holdPattern(held) + "  " + padded(heldCardsText(cards, held), 16) +
+           fiveCoinText(value.scaled()) + " coins";
+}
+
+std::string costText(const HoldValue& best, const HoldValue& value) {
+    return fiveCoinText(best.scaled() - value.scaled()) + " coins";
+}
+
+}  // namespace
+
+HoldCounts HandValuer::count(const DealtCards& cards) {
+    ++handsCounted_;
+    // The pass takes about 10 ms on one core: beyond a few threads, starting them costs more
+    // than they save, most of all on a busy machine.
+    constexpr int deckPassThreads = 4;
+    if (handsCounted_ == 1) return countHoldsByDeckPass(cards, std::min(resolveThreadCount(threads_), deckPassThreads));
+    if (!tables_) tables_ = DrawTables::build(threads_);
+    return countHolds(*tables_, cards);
+}
+
+std::array<HeldSet, holdCount> holdsBestFirst(const std::array<HoldValue, holdCount>& values) {
+    std::array<HeldSet, holdCount> order{};
+    for (int held = 0; held < holdCount; ++held) order[held] = held;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](HeldSet x, HeldSet y) { return values[x].scaled() > values[y].scaled(); });
+    return order;
+}
+
+std::string handValuesReport(const DealtCards& cards, const HoldCounts& counts, const EvSettings& settings) {
+    const auto values = holdValues(counts, settings.schedule);
+    const auto order = holdsBestFirst(values);
+    const HeldSet best = order[0];
+    const ChartHold chart = chartHold(cards);
+
+    std::string text = cardsText(cards) + "  five coins bet, pays " + payScheduleText(settings.schedule) +
+                       " per coin (royal flush down to high pair)\n";
+    text += "hold   " + padded("cards held", 16) + rightAligned("coins back", 10) + "  " + padded("per coin", 8) +
+            "  exact per coin\n";
+    for (const HeldSet held : order) {
+        const HoldValue& value = values[held];
+        std::string line = holdPattern(held) + "  " + padded(heldCardsText(cards, held), 16) +
+                           rightAligned(fiveCoinText(value.scaled()), 10) + "  " +
+                           decimalText(value.scaled(), drawDenominator, 6) + "  " +
+                           padded(fractionText(value.paid, value.draws()), 15);
+        std::string marks;
+        if (held == best) marks += "  best";
+        if (held == chart.held) marks += "  chart";
+        if (settings.playerHold && held == *settings.playerHold) marks += "  yours";
+        line += marks;
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        text += line + '\n';
+    }
+    text += holdLine("best", cards, best, values[best]) + '\n';
+    text += holdLine("chart", cards, chart.held, values[chart.held]) + "  row " + std::to_string(chart.row) + " (" +
+            std::string(chartRowName(chart.row)) + "), costs " + costText(values[best], values[chart.held]) + '\n';
+    if (settings.playerHold) {
+        const HeldSet yours = *settings.playerHold;
+        text += holdLine("yours", cards, yours, values[yours]) + "  costs " + costText(values[best], values[yours]) +
+                '\n';
+    }
+    return text;
+}
+
+}  // namespace dw

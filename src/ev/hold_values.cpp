@@ -1,0 +1,161 @@
+#include "ev/hold_values.hpp"
+
+#include <algorithm>
+
+#include "ev/fast_line.hpp"
+#include "ev/parallel_for.hpp"
+
+namespace dw {
+
+namespace {
+
+using fastline::countUnit;
+using fastline::suitOfIndex;
+using fastline::valueBit;
+using fastline::valueOfIndex;
+
+// Sizes and top members of the 32 sets of shown positions, as tables: without a popcount
+// instruction in the target the library calls would dominate a hand's evaluation.
+struct SetShape {
+    std::array<int, holdCount> size{};
+    std::array<int, holdCount> top{};
+};
+constexpr SetShape makeSetShapes() {
+    SetShape shape;
+    for (int set = 1; set < holdCount; ++set) {
+        shape.size[set] = shape.size[set >> 1] + (set & 1);
+        shape.top[set] = set >= 16 ? 4 : set >= 8 ? 3 : set >= 4 ? 2 : set >= 2 ? 1 : 0;
+    }
+    return shape;
+}
+constexpr SetShape setShapes = makeSetShapes();
+
+// The draws of a hold are the hands containing the held cards and none of the discarded
+// ones. Counting hands that contain a set S is what the tables give; subtracting, bit by bit,
+// the hands that also contain each discarded card leaves exactly the draws (inclusion-
+// exclusion over the discarded cards).
+void excludeDiscards(HoldCounts& counts) {
+    // Plain pointers into the flat block: this is the inner loop of the whole-game analysis,
+    // and an unoptimised build would otherwise spend its time in std::array's operator[].
+    static_assert(sizeof(HoldCounts) == sizeof(std::int32_t) * holdCount * payLineCount);
+    std::int32_t* const flat = counts[0].data();
+    for (int bit = 1; bit < holdCount; bit <<= 1) {
+        for (int held = 0; held < holdCount; ++held) {
+            if ((held & bit) != 0) continue;
+            std::int32_t* const to = flat + held * payLineCount;
+            const std::int32_t* const from = flat + (held | bit) * payLineCount;
+            for (int line = 0; line < payLineCount; ++line) to[line] -= from[line];
+        }
+    }
+}
+
+// Hands whose highest card is e, each added to the hold of the dealt cards it contains.
+void passHandsUpTo(int e, const std::array<int, deckSize>& dealtBit, HoldCounts& counts) {
+    const std::uint64_t countE = countUnit(valueOfIndex(e));
+    const std::uint32_t valueE = valueBit(valueOfIndex(e));
+    const int suitE = suitOfIndex(e);
+    for (int d = 3; d < e; ++d) {
+        const std::uint64_t countD = countE + countUnit(valueOfIndex(d));
+        const std::uint32_t valueD = valueE | valueBit(valueOfIndex(d));
+        const int heldD = dealtBit[e] | dealtBit[d];
+        for (int c = 2; c < d; ++c) {
+            const std::uint64_t countC = countD + countUnit(valueOfIndex(c));
+            const std::uint32_t valueC = valueD | valueBit(valueOfIndex(c));
+            const int heldC = heldD | dealtBit[c];
+            for (int b = 1; b < c; ++b) {
+                const std::uint64_t countB = countC + countUnit(valueOfIndex(b));
+                const std::uint32_t valueB = valueC | valueBit(valueOfIndex(b));
+                const int heldB = heldC | dealtBit[b];
+                for (int a = 0; a < b; ++a) {
+                    const PayLine line = fastPayLine(countB + countUnit(valueOfIndex(a)),
+                                                     valueB | valueBit(valueOfIndex(a)), suitOfIndex(a) == suitE);
+                    ++counts[heldB | dealtBit[a]][static_cast<int>(line)];
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+
+HeldSet heldSetOf(const HoldMask& mask) {
+    HeldSet held = 0;
+    for (int i = 0; i < 5; ++i) {
+        if (mask[i] == 0) held |= 1 << i;
+    }
+    return held;
+}
+
+HoldMask holdMaskOf(HeldSet held) {
+    HoldMask mask{};
+    for (int i = 0; i < 5; ++i) mask[i] = (held >> i & 1) != 0 ? 0 : 1;
+    return mask;
+}
+
+int heldCount(HeldSet held) { return setShapes.size[held & heldAll]; }
+
+HoldCounts countHolds(const DrawTables& tables, const DealtCards& cards) {
+    // The tables want each set's cards in ascending order: work on the sorted hand and map
+    // the holds back to shown positions at the end.
+    std::array<int, 5> order{0, 1, 2, 3, 4};
+    std::sort(order.begin(), order.end(), [&](int x, int y) { return cards[x] < cards[y]; });
+    std::array<int, 5> sorted{};
+    for (int i = 0; i < 5; ++i) sorted[i] = cards[order[i]] - 1;
+
+    HoldCounts counts;
+    std::array<std::uint32_t, holdCount> slot{};
+    std::array<int, holdCount> shownHeld{};
+    tables.loadCounts(0, 0, counts[0]);
+    for (int set = 1; set < holdCount; ++set) {
+        const int top = setShapes.top[set];
+        const int size = setShapes.size[set];
+        slot[set] = slot[set ^ (1 << top)] + choose(sorted[top], size);
+        shownHeld[set] = shownHeld[set ^ (1 << top)] | (1 << order[top]);
+        tables.loadCounts(size, slot[set], counts[set]);
+    }
+    excludeDiscards(counts);
+
+    HoldCounts byShown;
+    for (int set = 0; set < holdCount; ++set) byShown[shownHeld[set]] = counts[set];
+    return byShown;
+}
+
+HoldCounts countHoldsByDeckPass(const DealtCards& cards, int threads) {
+    std::array<int, deckSize> dealtBit{};
+    for (int i = 0; i < 5; ++i) dealtBit[cards[i] - 1] = 1 << i;
+    const int tasks = deckSize - 4;
+    std::vector<HoldCounts> partial(tasks, HoldCounts{});
+    parallelFor(threads, tasks, [&](int task) { passHandsUpTo(deckSize - 1 - task, dealtBit, partial[task]); });
+    HoldCounts counts{};
+    for (const auto& part : partial) {
+        for (int held = 0; held < holdCount; ++held) {
+            for (int line = 0; line < payLineCount; ++line) counts[held][line] += part[held][line];
+        }
+    }
+    return counts;
+}
+
+HoldValue holdValue(const LineCounts& counts, HeldSet held, const PaySchedule& schedule) {
+    HoldValue value;
+    value.discards = 5 - heldCount(held);
+    const int* const pays = schedule.perCoin.data();
+    const std::int32_t* const finals = counts.data();
+    for (int line = 0; line < payingLineCount; ++line) value.paid += static_cast<std::int64_t>(pays[line]) * finals[line];
+    return value;
+}
+
+std::array<HoldValue, holdCount> holdValues(const HoldCounts& counts, const PaySchedule& schedule) {
+    std::array<HoldValue, holdCount> values;
+    for (int held = 0; held < holdCount; ++held) values[held] = holdValue(counts[held], held, schedule);
+    return values;
+}
+
+HeldSet bestHold(const std::array<HoldValue, holdCount>& values) {
+    HeldSet best = 0;
+    for (int held = 1; held < holdCount; ++held) {
+        if (values[held].scaled() > values[best].scaled()) best = held;
+    }
+    return best;
+}
+
+}  // namespace dw

@@ -1,0 +1,61 @@
+#include "ev/report_text.hpp"
+
+#include "ev/exact_decimal.hpp"
+
+namespace dw {
+
+namespace {
+
+constexpr std::string_view valueLetters = "A23456789TJQK";
+constexpr std::string_view suitLetters = "csdh";
+constexpr int coinsBet = 5;
+
+}  // namespace
+
+std::string cardText(Card card) {
+    return {valueLetters[static_cast<std::size_t>(cardValue(card) - 1)],
+            suitLetters[static_cast<std::size_t>(cardSuit(card) - 1)]};
+}
+
+std::string heldCardsText(const DealtCards& cards, HeldSet held) {
+    std::string text;
+    for (int i = 0; i < 5; ++i) {
+        if ((held >> i & 1) == 0) continue;
+        if (!text.empty()) text += ' ';
+        text += cardText(cards[i]);
+    }
+    return text.empty() ? "none" : text;
+}
+
+std::string cardsText(const DealtCards& cards) { return heldCardsText(cards, heldAll); }
+
+std::string holdPattern(HeldSet held) {
+    std::string text;
+    for (int i = 0; i < 5; ++i) text += (held >> i & 1) != 0 ? 'H' : 'D';
+    return text;
+}
+
+std::optional<HeldSet> parseHoldPattern(std::string_view text, std::string& error) {
+    HeldSet held = 0;
+    bool valid = text.size() == 5;
+    for (std::size_t i = 0; valid && i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == 'H' || c == 'h') {
+            held |= 1 << i;
+        } else if (c != 'D' && c != 'd') {
+            valid = false;
+        }
+    }
+    if (!valid) {
+        error = "a hold is five letters, H to hold or D to discard, one per card in shown order: \"" +
+                std::string(text) + "\"";
+        return std::nullopt;
+    }
+    return held;
+}
+
+std::string fiveCoinText(std::int64_t scaledPerCoin) {
+    return decimalText(scaledPerCoin * coinsBet, drawDenominator, 6);
+}
+
+}  // namespace dw

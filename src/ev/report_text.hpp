@@ -1,0 +1,29 @@
+#pragma once
+// The small texts the analysis prints: cards, holds, coins.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "ev/hold_values.hpp"
+
+namespace dw {
+
+// "Tc", "As", "9h": value A 2-9 T J Q K, suit c s d h.
+std::string cardText(Card card);
+
+// The held cards in shown order, blank-separated; "none" for a draw of five.
+std::string heldCardsText(const DealtCards& cards, HeldSet held);
+std::string cardsText(const DealtCards& cards);
+
+// "HDHHH": H holds, D discards, one letter per shown position.
+std::string holdPattern(HeldSet held);
+
+// Reads a hold pattern, H or D in either case. On failure returns nothing and puts a
+// one-line reason in error.
+std::optional<HeldSet> parseHoldPattern(std::string_view text, std::string& error);
+
+// What a value per coin (over drawDenominator) returns for the five coins bet, "4.255319".
+std::string fiveCoinText(std::int64_t scaledPerCoin);
+
+}  // namespace dw

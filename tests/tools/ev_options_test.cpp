@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "tools/analyze_cli.hpp"
+
+namespace dw::tools {
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+Outcome run(std::vector<const char*> args, const std::string& input = "") {
+    args.insert(args.begin(), "dealwise-analyze");
+    std::string inputCopy = input;
+    std::FILE* in = inputCopy.empty() ? std::fopen("/dev/null", "r") : fmemopen(inputCopy.data(), inputCopy.size(), "r");
+    char* outData = nullptr;
+    char* errData = nullptr;
+    std::size_t outSize = 0;
+    std::size_t errSize = 0;
+    std::FILE* out = open_memstream(&outData, &outSize);
+    std::FILE* err = open_memstream(&errData, &errSize);
+    Outcome result;
+    result.status = analyzeMain(static_cast<int>(args.size()), args.data(), in, out, err);
+    std::fclose(in);
+    std::fclose(out);
+    std::fclose(err);
+    result.out.assign(outData, outSize);
+    result.err.assign(errData, errSize);
+    std::free(outData);
+    std::free(errData);
+    return result;
+}
+
+std::size_t countOf(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+TEST(EvOptions, BadValuesAndCombinationsAreRefused) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* err;
+    };
+    const Case cases[] = {
+        // pay lists
+        {{"--game", "--pay", "800,50,25,9,6,4,3,2"},
+         "option --pay: the pay list needs 9 numbers separated by commas (royal flush down to high pair), "
+         "got 8: \"800,50,25,9,6,4,3,2\""},
+        {{"--game", "--pay=800,50,25,9,6,4,3,2,x"}, "option --pay: pay 9 (high pair) is not a whole number of coins: \"x\""},
+        {{"--ev", "--pay", "800,50,,9,6,4,3,2,1", "Tc Ts Jd Qs Kh"}, "option --pay: pay 3 (four of a kind) is empty"},
+        {{"--game", "--pay", "800,50,25,9,6,4,3,2,-1"}, "option --pay: pay 9 (high pair) is not a whole number of coins: \"-1\""},
+        {{"--game", "--pay=1000000,50,25,9,6,4,3,2,1"},
+         "option --pay: pay 1 (royal flush) is above 100000 coins: \"1000000\""},
+        {{"--game", "--pay"}, "option --pay needs a value (LIST)"},
+        // holds
+        {{"--ev", "--hold", "HHHH", "Tc Ts Jd Qs Kh"},
+         "option --hold: a hold is five letters, H to hold or D to discard, one per card in shown order: \"HHHH\""},
+        {{"--ev", "--hold=HHXHH", "Tc Ts Jd Qs Kh"},
+         "option --hold: a hold is five letters, H to hold or D to discard, one per card in shown order: \"HHXHH\""},
+        {{"--ev", "--hold", "HDHHHH", "Tc Ts Jd Qs Kh"},
+         "option --hold: a hold is five letters, H to hold or D to discard, one per card in shown order: \"HDHHHH\""},
+        // options that need or exclude one another
+        {{"--hold", "HHHHH", "Tc Ts Jd Qs Kh"}, "--hold grades a hold of --ev and needs it"},
+        {{"--pay", "800,50,25,8,5,4,3,2,1", "Tc Ts Jd Qs Kh"},
+         "--pay changes the values of --ev and --game and needs one of them"},
+        {{"--ev", "--game"}, "choose one of --ev and --game"},
+        {{"--game", "Tc Ts Jd Qs Kh"}, "--game analyses every deal and takes no hands"},
+        {{"--game=yes"}, "option --game takes no value"},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const char* arg : c.args) shown += std::string(arg) + " ";
+        SCOPED_TRACE(shown);
+        const Outcome r = run(c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, "dealwise-analyze: " + std::string(c.err) + " (try --help)\n");
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+TEST(EvOptions, EvValuesEveryHandTheSameWhicheverWayItIsCounted) {
+    // The first hand is counted by a pass over the deck, the next ones from the tables.
+    const Outcome r = run({"--ev", "--hold", "hhhhh", "Tc Ts Jd Qs Kh", "2c Qc Kc As Js", "Tc Ts Jd Qs Kh"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(countOf(r.out, "\nbest   "), 3U) << r.out;
+    EXPECT_EQ(countOf(r.out, "yours  HHHHH  Tc Ts Jd Qs Kh  0.000000 coins  costs 4.361702 coins\n"), 2U) << r.out;
+    const std::size_t second = r.out.find("2c Qc Kc As Js  five coins bet");
+    const std::size_t third = r.out.find("Tc Ts Jd Qs Kh  five coins bet", 1);
+    ASSERT_NE(second, std::string::npos);
+    ASSERT_NE(third, std::string::npos);
+    EXPECT_EQ(r.out.substr(0, second), r.out.substr(third));
+}
+
+TEST(EvOptions, EvReadsStandardInputAndNamesBadLines) {
+    const Outcome r = run({"--ev", "--pay", "800,50,25,8,5,4,3,2,1"}, "2h 5h 9h Kh 3s\nTc Ts\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "dealwise-analyze: line 2: only 2 cards, a hand has five\n");
+    EXPECT_NE(r.out.find("pays 800,50,25,8,5,4,3,2,1 per coin"), std::string::npos) << r.out;
+    // Nine hearts fill the flush at 5 a coin, three kings pair the king.
+    EXPECT_NE(r.out.find("HHHHD  2h 5h 9h Kh       5.106383  1.021277  48/47"), std::string::npos) << r.out;
+}
+
+TEST(EvOptions, GameAnalysesTheMachineOfTheGivenPayTable) {
+    const Outcome r = run({"--game", "--pay", "800,50,25,8,5,4,3,2,1"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_NE(r.out.find("2598960 deals"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("pays 800,50,25,8,5,4,3,2,1 per coin"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("(97.2984 %)"), std::string::npos) << r.out;
+}
+
+}  // namespace
+}  // namespace dw::tools
