@@ -1,0 +1,206 @@
+// The deal-your-own-cards editor: works in place on the five card faces on the table, then
+// plays them with five random replacement cards.
+#include <array>
+#include <cctype>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "screen/banner.hpp"
+#include "screen/colors.hpp"
+#include "screen/pacing.hpp"
+#include "screen/sound_effects.hpp"
+#include "session/screens.hpp"
+
+namespace dw {
+
+namespace {
+
+struct Text {
+    int row;
+    int column;
+    std::string_view text;
+};
+
+// Blanks out the hold-selection prompt of row 13; the block then covers rows 14-20.
+constexpr Text promptEraser{13, 18, "                                                           "};
+constexpr std::array<Text, 7> instructions{{
+    {14, 20, "TO CHANGE CARDS:                               "},
+    {15, 17, "                                                 "},
+    {16, 17, "          1. Select card with the C key          "},
+    {17, 17, "          2. Select suit with the S key          "},
+    {18, 17, "          3. Select value with the V key         "},
+    {19, 17, "          4. Press Enter to play the hand        "},
+    {20, 17, "                                                 "},
+}};
+
+constexpr int markerRow = 10;
+constexpr int markerColumn = 14;  // under the first card; + columnOffset for the others
+constexpr std::string_view marker = "CHANGE";
+constexpr std::string_view noMarker = "      ";
+// The fifth card's marker place, wiped again on every pass while the first card is selected.
+constexpr int lastMarkerColumn = 62;
+
+// The corners of the first card's face; the others are columnOffset further right.
+constexpr int upperRow = 5, lowerRow = 8;
+constexpr int upperSuitColumn = 19, lowerSuitColumn = 14;
+constexpr int upperLabelColumn = 14, lowerLabelColumn = 18, lowerTenColumn = 17;
+
+constexpr std::string_view illegalHand = "ILLEGAL HAND - DUPLICATE CARDS";
+constexpr std::string_view noIllegalHand = "                              ";
+constexpr int illegalRow = 12, illegalColumn = 26;
+constexpr int illegalFlashes = 3;
+
+constexpr float stepPause = 0.2f;
+
+constexpr int columnOffset(int position) { return 12 * (position - 1); }
+
+bool isLetter(const std::optional<Key>& key, char letter) {
+    return key && (*key == letter || *key == std::toupper(static_cast<unsigned char>(letter)));
+}
+
+bool isRedSuit(int suit) { return suit == 3 || suit == 4; }
+int labelColour(int suit) { return isRedSuit(suit) ? color::red : color::black; }
+
+int nextSuit(int suit) { return suit % 4 + 1; }
+// 2 .. 10, jack, queen, king, ace, and round to the 2 again.
+int nextValue(int value) { return value == 13 ? 1 : value == 1 ? 2 : value + 1; }
+
+void setUp(TextScreen& screen) {
+    screen.printAt(promptEraser.row, promptEraser.column, promptEraser.text);
+    screen.setColor(color::blue, color::lightGrey);
+    for (const Text& line : instructions) screen.printAt(line.row, line.column, line.text);
+}
+
+void paintSuit(TextScreen& screen, int position, int suit) {
+    const int offset = columnOffset(position);
+    screen.setColor(labelColour(suit), color::lightGrey);
+    screen.putGlyph(upperRow, upperSuitColumn + offset, suitGlyph(suit));
+    screen.putGlyph(lowerRow, lowerSuitColumn + offset, suitGlyph(suit));
+}
+
+// In the colour already set. A one-character label takes a blank along, which also wipes
+// the second digit of a ten that stood there.
+void paintValue(TextScreen& screen, int position, int value) {
+    const int offset = columnOffset(position);
+    if (value == 10) {
+        screen.printAt(upperRow, upperLabelColumn + offset, "10");
+        screen.printAt(lowerRow, lowerTenColumn + offset, " 10");
+        return;
+    }
+    std::string label = valueLabel(value);
+    if (label.size() == 2) label.erase(0, 1);  // the sign blank of a spot card
+    screen.printAt(upperRow, upperLabelColumn + offset, label + " ");
+    screen.printAt(lowerRow, lowerLabelColumn + offset, " " + label);
+}
+
+bool hasDuplicate(const Hand& hand) {
+    for (int i = 1; i <= 5; ++i) {
+        for (int j = i + 1; j <= 5; ++j) {
+            if (hand.slot(i) == hand.slot(j)) return true;
+        }
+    }
+    return false;
+}
+
+// A key typed meanwhile cuts each wait short and is left for the editor.
+void flashIllegalHand(Game& game, Platform& pc) {
+    TextScreen& screen = pc.screen();
+    playIllegalHandBuzz(game, pc);
+    for (int i = 0; i < illegalFlashes; ++i) {
+        screen.setColor(color::red, color::lightGrey);
+        screen.printAt(illegalRow, illegalColumn, illegalHand);
+        waitSeconds(pc, 1);
+        screen.printAt(illegalRow, illegalColumn, noIllegalHand);
+        waitSeconds(pc, 1);
+    }
+}
+
+void markChosenCardsDealt(Game& game) {
+    for (int i = 1; i <= 5; ++i) {
+        const Card card = game.table.hand.slot(i);
+        if (card >= 1 && card <= 52) game.table.deck.markDealt(card);
+    }
+}
+
+// Leaving by Esc abandons the editing: whatever the answer to the quit question, the game
+// does not come back here, and a hand of chosen cards (perhaps holding a card twice) left on
+// the table with the own-cards deal still pending would be dealt and paid as a normal hand.
+void abandonEditing(Game& game, const Hand& asShown) {
+    for (int i = 1; i <= 5; ++i) game.table.hand.slot(i) = asShown.slot(i);
+    game.table.ownCardsPending = false;
+}
+
+}  // namespace
+
+// Each pass makes at most one marker move, one suit step and one value step. A key read
+// again after a change is looked at only by the steps after that change; any other key is
+// dropped, so keys typed ahead faster than the editor's pauses are partly lost.
+Entry editOwnCards(Game& game, Platform& pc) {
+    TextScreen& screen = pc.screen();
+    int& position = game.play.editPosition;
+    position = 1;
+    const Hand asShown = game.table.hand;
+    setUp(screen);
+
+    for (;;) {
+        std::optional<Key> key = pc.readKey();
+        screen.setColor(color::blue, color::lightGrey);
+        showClock(pc);
+
+        if (position == 1) {
+            screen.printAt(markerRow, lastMarkerColumn, noMarker);
+            screen.printAt(markerRow, markerColumn, marker);
+            fixedPause(game, pc, stepPause);
+        }
+
+        if (isLetter(key, 'c')) {
+            const int old = position;
+            position = position % 5 + 1;
+            screen.printAt(markerRow, markerColumn + columnOffset(old), noMarker);
+            screen.printAt(markerRow, markerColumn + columnOffset(position), marker);
+            fixedPause(game, pc, stepPause);
+            key = pc.readKey();
+        }
+
+        Card& card = game.table.hand.slot(position);
+        int suit = cardSuit(card);
+        int value = cardValue(card);
+
+        if (isLetter(key, 's')) {
+            suit = nextSuit(suit);
+            paintSuit(screen, position, suit);
+            card = makeCard(suit, value);
+            fixedPause(game, pc, stepPause);
+            key = pc.readKey();
+        }
+
+        screen.setColor(labelColour(suit), color::lightGrey);
+
+        if (isLetter(key, 'v')) {
+            value = nextValue(value);
+            paintValue(screen, position, value);
+            card = makeCard(suit, value);
+            fixedPause(game, pc, stepPause);
+            key = pc.readKey();
+        }
+
+        if (key == keyEsc) {
+            abandonEditing(game, asShown);
+            return Entry::ConfirmQuit;
+        }
+        if (key == keyEnter) {
+            if (hasDuplicate(game.table.hand)) {
+                flashIllegalHand(game, pc);
+                continue;
+            }
+            screen.setColor(color::black, color::lightGrey);
+            screen.clear();
+            markChosenCardsDealt(game);
+            game.play.previousHandMode = true;
+            return Entry::OwnCardsCompletion;
+        }
+    }
+}
+
+}  // namespace dw

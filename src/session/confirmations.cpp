@@ -1,0 +1,52 @@
+// The two questions asked before the game starts over: restart, or back to the main menu.
+#include <string_view>
+
+#include "screen/banner.hpp"
+#include "screen/colors.hpp"
+#include "session/screens.hpp"
+
+namespace dw {
+
+namespace {
+
+struct Question {
+    std::string_view text;  // row 10
+    int column;
+};
+
+constexpr Question restartQuestion{"RESTART - ARE YOU SURE ?", 28};
+constexpr Question mainMenuQuestion{"GO TO MAIN MENU ?", 31};
+constexpr std::string_view answerPrompt = "TYPE Y or N";
+constexpr int questionRow = 10, promptRow = 12, promptColumn = 34;
+
+// Asks on a clear screen and returns the first key typed: only that one answers.
+Key ask(Platform& pc, const Question& question) {
+    TextScreen& screen = pc.screen();
+    screen.clear();
+    screen.setColor(color::blue, color::lightGrey);
+    screen.printAt(questionRow, question.column, question.text);
+    screen.printAt(promptRow, promptColumn, answerPrompt);
+    screen.setColor(color::black, color::lightGrey);
+    for (;;) {
+        showClock(pc);
+        if (const std::optional<Key> key = pc.readKey()) return *key;
+    }
+}
+
+bool isYes(Key key) { return key == 'Y' || key == 'y'; }
+
+}  // namespace
+
+Entry confirmRestart(Game&, Platform& pc) {
+    if (!isYes(ask(pc, restartQuestion))) return Entry::OptionsMenu;
+    pc.screen().clear();
+    return Entry::Restart;
+}
+
+Entry confirmMainMenu(Game& game, Platform& pc) {
+    if (!isYes(ask(pc, mainMenuQuestion))) return Entry::OptionsMenu;
+    game = Game{};
+    return Entry::FullStart;
+}
+
+}  // namespace dw

@@ -1,0 +1,197 @@
+// The options menu: a screen of its own between hands, whose every key leads elsewhere or
+// changes a setting in place.
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "help/title_box.hpp"
+#include "screen/banner.hpp"
+#include "screen/colors.hpp"
+#include "session/change_machines.hpp"
+#include "session/screens.hpp"
+#include "session/speed_menu.hpp"
+#include "session/table_ops.hpp"
+
+namespace dw {
+
+namespace {
+
+struct Text {
+    int row;
+    int column;
+    int colour;
+    std::string_view text;
+};
+
+// Over the version line of the title box.
+constexpr Text heading{6, 26, color::red, "        OPTIONS MENU        "};
+
+constexpr std::array<Text, 5> upperItems{{
+    {11, 31, color::blue, "1  GAME HISTORY"},
+    {12, 31, color::blue, "2  PLAY PREVIOUS HAND"},
+    {13, 31, color::blue, "3  CHANGE MACHINES"},
+    {14, 31, color::blue, "4  RESTART GAME"},
+    {15, 31, color::blue, "5  CHANGE PLAY SPEED"},
+}};
+
+// Row 16 names both modes, the current one in red; drawn whole on entry and partly
+// overwritten when "6" switches.
+constexpr std::array<Text, 2> youPlayRow{{
+    {16, 31, color::blue, "6  COMPUTER/"},
+    {16, 43, color::red, "YOU PLAY "},
+}};
+constexpr std::array<Text, 3> computerPlaysRow{{
+    {16, 31, color::blue, "6          /YOU      "},
+    {16, 34, color::red, "COMPUTER"},
+    {16, 47, color::red, "PLAYS"},
+}};
+constexpr std::array<Text, 2> switchToComputer{{
+    {16, 34, color::red, "COMPUTER     PLAYS"},
+    {16, 42, color::blue, "/YOU"},
+}};
+constexpr std::array<Text, 2> switchToYou{{
+    {16, 34, color::blue, "COMPUTER"},
+    {16, 43, color::red, "YOU PLAY "},
+}};
+
+constexpr std::array<Text, 5> lowerItems{{
+    {17, 31, color::blue, "7  DEAL YOUR OWN CARDS"},
+    {18, 31, color::blue, "8  SOUND =  "},
+    {19, 31, color::blue, "9  MAIN MENU"},
+    {23, 60, color::blue, "Esc to quit"},
+    {23, 9, color::blue, "Press Enter to play"},
+}};
+
+constexpr int soundRow = 18, soundColumn = 42;
+
+template <std::size_t n>
+void write(TextScreen& screen, const std::array<Text, n>& texts) {
+    for (const Text& text : texts) {
+        screen.setColor(text.colour, color::lightGrey);
+        screen.printAt(text.row, text.column, text.text);
+    }
+}
+
+std::string_view soundLabel(SoundLevel level) {
+    switch (level) {
+        case SoundLevel::Off: return "OFF ";
+        case SoundLevel::Some: return "SOME";
+        case SoundLevel::All: return "ALL ";
+    }
+    return "OFF ";
+}
+
+SoundLevel nextSoundLevel(SoundLevel level) {
+    switch (level) {
+        case SoundLevel::Off: return SoundLevel::Some;
+        case SoundLevel::Some: return SoundLevel::All;
+        case SoundLevel::All: return SoundLevel::Off;
+    }
+    return SoundLevel::Off;
+}
+
+void drawSoundLabel(const Game& game, TextScreen& screen) {
+    screen.setColor(color::red, color::lightGrey);
+    screen.printAt(soundRow, soundColumn, soundLabel(game.pacing.soundLevel));
+    screen.setColor(color::black, color::lightGrey);
+}
+
+void drawMenu(const Game& game, Platform& pc) {
+    TextScreen& screen = pc.screen();
+    drawTitleBox(pc);
+    screen.setColor(heading.colour, color::lightGrey);
+    screen.printAt(heading.row, heading.column, heading.text);
+    write(screen, upperItems);
+    if (game.play.playMode == PlayMode::youPlay) {
+        write(screen, youPlayRow);
+    } else {
+        write(screen, computerPlaysRow);
+    }
+    write(screen, lowerItems);
+    screen.setColor(color::black, color::lightGrey);
+    drawSoundLabel(game, screen);
+}
+
+void switchPlayMode(Game& game, TextScreen& screen) {
+    PlayFlags& play = game.play;
+    play.previousHandMode = false;
+    if (play.playMode == PlayMode::youPlay) {
+        play.playMode = PlayMode::computerPlays;
+        play.autoDeal = true;
+        write(screen, switchToComputer);
+    } else {
+        play.playMode = PlayMode::youPlay;
+        play.autoDeal = false;
+        write(screen, switchToYou);
+    }
+    screen.setColor(color::black, color::lightGrey);
+}
+
+// In you-play mode a hand is in progress when the menu opens; keep it for the next deal.
+void putAsideWhenPlaying(Game& game) {
+    if (game.play.playMode == PlayMode::youPlay) putHandAside(game);
+}
+
+// One key of the menu: the entry to go to, or nothing to stay. `redraw` asks for the whole
+// menu to be drawn again.
+std::optional<Entry> actOnKey(Game& game, Platform& pc, Key key, bool& redraw) {
+    switch (key) {
+        case '1':
+            putAsideWhenPlaying(game);
+            return Entry::GameHistory;
+        case '2':
+            putHandAside(game);
+            game.play.previousHandMode = true;
+            return Entry::Replay;
+        case '3':
+            changeMachines(game, pc);
+            return Entry::NewHand;
+        case '4':
+            return Entry::ConfirmRestart;
+        case '5':
+            putAsideWhenPlaying(game);
+            showSpeedMenu(game, pc);
+            redraw = true;
+            return std::nullopt;
+        case '6':
+            switchPlayMode(game, pc.screen());
+            return std::nullopt;
+        case '7':
+            // Set first, so that putting the hand aside leaves the pending restore alone.
+            game.table.ownCardsPending = true;
+            putHandAside(game);
+            game.play.playMode = PlayMode::youPlay;
+            pc.screen().clear();
+            return Entry::Show;
+        case '8':
+            game.pacing.soundLevel = nextSoundLevel(game.pacing.soundLevel);
+            drawSoundLabel(game, pc.screen());
+            return std::nullopt;
+        case '9':
+            return Entry::ConfirmMainMenu;
+        case keyEsc:
+            return Entry::ConfirmQuit;
+        case keyEnter:
+            putAsideWhenPlaying(game);
+            return Entry::NewHand;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+Entry showOptionsMenu(Game& game, Platform& pc) {
+    for (;;) {
+        drawMenu(game, pc);
+        bool redraw = false;
+        while (!redraw) {
+            const std::optional<Key> key = pc.readKey();
+            showClock(pc);
+            if (!key) continue;
+            if (const std::optional<Entry> next = actOnKey(game, pc, *key, redraw)) return *next;
+        }
+    }
+}
+
+}  // namespace dw

@@ -1,0 +1,65 @@
+#include "session/speed_menu.hpp"
+
+#include <array>
+#include <string_view>
+
+#include "help/title_box.hpp"
+#include "screen/banner.hpp"
+#include "screen/colors.hpp"
+#include "screen/number_text.hpp"
+#include "screen/pacing.hpp"
+
+namespace dw {
+
+namespace {
+
+struct Text {
+    int row;
+    int column;
+    std::string_view text;
+};
+
+// All in blue; the speed number between them is red.
+constexpr std::array<Text, 6> texts{{
+    {10, 29, "*  CHANGE SPEED MENU  *"},
+    {13, 29, "Pick a speed from 0 to 9"},
+    {15, 28, "9 is the fastest but does"},
+    {16, 28, "not have all sound effects"},
+    {18, 31, "is the present speed"},
+    {23, 9, "Press Enter to continue"},
+}};
+
+constexpr int numberRow = 18;
+constexpr int numberColumn = 28;  // the sign blank: the digit stands at column 29
+
+void drawSpeedNumber(Game& game, TextScreen& screen) {
+    screen.setColor(color::red, color::lightGrey);
+    screen.printAt(numberRow, numberColumn, numberText(game.pacing.speedNumber));
+    screen.setColor(color::blue, color::lightGrey);
+}
+
+}  // namespace
+
+void showSpeedMenu(Game& game, Platform& pc) {
+    TextScreen& screen = pc.screen();
+    drawTitleBox(pc);
+    screen.setColor(color::blue, color::lightGrey);
+    for (const Text& line : texts) screen.printAt(line.row, line.column, line.text);
+    drawSpeedNumber(game, screen);
+
+    for (;;) {
+        const std::optional<Key> key = pc.readKey();
+        showClock(pc);
+        if (!key) continue;
+        if (*key == keyEnter || *key == keyEsc) {
+            screen.setColor(color::black, color::lightGrey);
+            return;
+        }
+        if (*key >= '0' && *key <= '9') {
+            setSpeed(game, *key - '0');
+            drawSpeedNumber(game, screen);
+        }
+    }
+}
+
+}  // namespace dw
