@@ -1,0 +1,86 @@
+// How much processor the game uses while it waits for a key: the real binary in a tmux pane
+// of 80 x 25, left alone for ten seconds at the main menu and ten at the hold prompt of a
+// dealt hand (which also keeps the clock up to date), measured from /proc/<pid>/stat.
+// The goal is at most 2% of one core. Usage: bench_idle_cpu [path/to/dealwise]
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "../tests/terminal/tmux_pane.hpp"
+
+namespace {
+
+constexpr double idleSeconds = 10;
+constexpr double goalPercent = 2;
+
+// User plus system time of a process, in seconds.
+double cpuSeconds(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The command name may hold blanks and parentheses; the fields follow its last ')'.
+    const std::size_t close = stat.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream fields(stat.substr(close + 2));
+    std::string field;
+    unsigned long long userTicks = 0, systemTicks = 0;
+    for (int number = 3; fields >> field; ++number) {
+        if (number == 14) userTicks = std::stoull(field);
+        if (number == 15) {
+            systemTicks = std::stoull(field);
+            break;
+        }
+    }
+    return static_cast<double>(userTicks + systemTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// Prints the figure of one idle stretch; false when it is over the goal.
+bool measureIdle(pid_t pid, const char* where) {
+    const double before = cpuSeconds(pid);
+    const double start = dw::e2e::secondsNow();
+    dw::e2e::pause(idleSeconds);
+    const double used = cpuSeconds(pid) - before;
+    const double elapsed = dw::e2e::secondsNow() - start;
+    const double percent = 100 * used / elapsed;
+    std::printf("%-28s %.3f CPU seconds in %.1f s = %.2f%% of one core (goal: at most %.0f%%)\n", where, used,
+                elapsed, percent, goalPercent);
+    return percent <= goalPercent;
+}
+
+std::string binaryBesideUs() {
+    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "dealwise").string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace dw::e2e;
+    const std::string binary = argc > 1 ? argv[1] : binaryBesideUs();
+    if (!tmuxInstalled()) {
+        std::fprintf(stderr, "bench_idle_cpu: needs tmux\n");
+        return 2;
+    }
+    TmuxPane pane(80, 25);
+    pane.startGame(binary);
+    if (!walkToMainMenu(pane)) {
+        std::fprintf(stderr, "bench_idle_cpu: the main menu never showed:\n%s", pane.snapshot().dump().c_str());
+        return 2;
+    }
+    const pid_t game = pane.gamePid();
+    bool withinGoal = measureIdle(game, "main menu:");
+
+    pane.press("Enter");
+    if (!TmuxPane::waitFor([&] { return pane.snapshot().contains("Press the spacebar to play the hand"); }, 10)) {
+        std::fprintf(stderr, "bench_idle_cpu: no hand was dealt:\n%s", pane.snapshot().dump().c_str());
+        return 2;
+    }
+    pause(1);  // past the short pause that follows the prompts
+    withinGoal = measureIdle(game, "hold prompt (clock shown):") && withinGoal;
+
+    kill(game, SIGTERM);
+    TmuxPane::waitFor([&] { return gameEnded(pane.snapshot()); }, 5);
+    return withinGoal ? 0 : 1;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// While curses owns the terminal, anything a library writes to standard error would land in
+// the middle of the game's screen. This sends file descriptor 2 to a private log file instead
+// and gives it back afterwards, with what the log received.
+#include <string>
+
+namespace dw {
+
+class StderrLog {
+public:
+    // $XDG_RUNTIME_DIR/dealwise.log when that directory exists, else /tmp/dealwise-<uid>.log.
+    static std::string defaultPath();
+
+    // Redirects at once. A log that cannot be opened safely (a symbolic link, someone else's
+    // file) is not used: standard error then goes nowhere until release.
+    explicit StderrLog(std::string path = defaultPath());
+    ~StderrLog();
+    StderrLog(const StderrLog&) = delete;
+    StderrLog& operator=(const StderrLog&) = delete;
+
+    // Gives standard error back and returns what was written meanwhile (the first 64 KiB).
+    // An empty log is removed. Later calls return nothing.
+    std::string release();
+
+    const std::string& path() const { return path_; }
+    // False when standard error went nowhere for want of a usable log.
+    bool logging() const { return logFd_ >= 0; }
+
+private:
+    std::string path_;
+    int savedFd_ = -1;
+    int logFd_ = -1;
+    bool released_ = false;
+};
+
+}  // namespace dw

@@ -1,0 +1,227 @@
+#include "platform/terminal/terminal_session.hpp"
+
+#include <curses.h>
+#include <langinfo.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <stdexcept>
+#include <strings.h>
+
+#include "platform/platform.hpp"
+#include "platform/terminal/terminal_type.hpp"
+
+namespace dw {
+
+namespace {
+
+// A lone Esc is a key of its own in this game; curses' default second of waiting for the
+// rest of an escape sequence would make it feel broken.
+constexpr int escapeDelayMilliseconds = 25;
+
+// ---- what the signal handlers note ---------------------------------------------------------
+
+std::atomic<int> endingSignalNumber{0};
+std::atomic<bool> stopPending{false};
+std::atomic<bool> continuePending{false};
+std::atomic<bool> resizePending{false};
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
+
+void onEndSignal(int signal) {
+    int none = 0;
+    endingSignalNumber.compare_exchange_strong(none, signal);
+    requestShutdown();
+}
+void onStop(int) { stopPending.store(true); }
+void onContinue(int) { continuePending.store(true); }
+void onResize(int) { resizePending.store(true); }
+
+struct HandledSignal {
+    int number;
+    void (*handler)(int);
+};
+
+// Curses would install its own handlers for some of these at start-up and exit without our
+// clean-up (or ignore the hang-up); having ours in place first keeps it from doing so.
+constexpr std::array<HandledSignal, 7> handledSignals{{
+    {SIGINT, onEndSignal},
+    {SIGTERM, onEndSignal},
+    {SIGHUP, onEndSignal},
+    {SIGQUIT, onEndSignal},
+    {SIGTSTP, onStop},
+    {SIGCONT, onContinue},
+    {SIGWINCH, onResize},
+}};
+
+std::array<struct sigaction, handledSignals.size()> previousActions{};
+
+void installHandlers() {
+    for (std::size_t i = 0; i < handledSignals.size(); ++i) {
+        struct sigaction action {};
+        action.sa_handler = handledSignals[i].handler;
+        sigemptyset(&action.sa_mask);
+        // Restarted reads and writes keep curses' output whole; the waits that matter (poll,
+        // nanosleep) return early on a signal all the same.
+        action.sa_flags = SA_RESTART;
+        sigaction(handledSignals[i].number, &action, &previousActions[i]);
+    }
+}
+
+void restoreHandlers() {
+    for (std::size_t i = 0; i < handledSignals.size(); ++i) {
+        sigaction(handledSignals[i].number, &previousActions[i], nullptr);
+    }
+}
+
+// ---- the backstops -------------------------------------------------------------------------
+
+TerminalSession* activeSession = nullptr;
+SCREEN* cursesScreen = nullptr;
+
+void restoreActiveSession() {
+    if (activeSession) activeSession->restore();
+}
+
+void installBackstops() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    std::atexit(restoreActiveSession);
+    static std::terminate_handler previousTerminate = std::set_terminate([] {
+        restoreActiveSession();
+        if (previousTerminate) previousTerminate();
+        std::abort();
+    });
+}
+
+bool localeIsUtf8() {
+    const char* codeset = nl_langinfo(CODESET);
+    return codeset && (strcasecmp(codeset, "UTF-8") == 0 || strcasecmp(codeset, "UTF8") == 0);
+}
+
+}  // namespace
+
+// ---- the session ---------------------------------------------------------------------------
+
+int TerminalSession::endingSignal() noexcept { return endingSignalNumber.load(); }
+
+bool terminalAttentionPending() noexcept {
+    return stopPending.load(std::memory_order_relaxed) || continuePending.load(std::memory_order_relaxed) ||
+           resizePending.load(std::memory_order_relaxed);
+}
+
+TerminalSession::TerminalSession() {
+    if (activeSession) throw std::logic_error("the terminal is already in use");
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+        throw std::runtime_error("needs a terminal: standard input and output must both be one");
+    }
+    installHandlers();
+    std::setlocale(LC_ALL, "");
+    utf8_ = localeIsUtf8();
+    log_ = std::make_unique<StderrLog>();
+    activeSession = this;
+    installBackstops();
+    try {
+        startCurses();
+    } catch (...) {
+        restore();
+        throw;
+    }
+}
+
+TerminalSession::~TerminalSession() {
+    restore();
+    if (cursesScreen) {
+        delscreen(cursesScreen);
+        cursesScreen = nullptr;
+    }
+}
+
+void TerminalSession::startCurses() {
+    if (const std::string problem = terminalTypeProblem(); !problem.empty()) throw std::runtime_error(problem);
+    cursesScreen = newterm(nullptr, stdout, stdin);
+    if (!cursesScreen) throw std::runtime_error("the terminal could not be set up");
+    set_term(cursesScreen);
+    cursesStarted_ = true;
+    set_escdelay(escapeDelayMilliseconds);
+    cbreak();  // Ctrl-C, Ctrl-Z and Ctrl-\ still make their signals
+    noecho();
+    nonl();  // Enter arrives as 13, as on the PC
+    intrflush(stdscr, FALSE);
+    keypad(stdscr, TRUE);
+    leaveok(stdscr, TRUE);
+    curs_set(0);
+    if (has_colors()) {
+        start_color();
+        // Around a screen centred in a larger terminal, the terminal's own background.
+        use_default_colors();
+    }
+
+    // Ctrl-S and Ctrl-Q are keys to the game, not a pause of the output.
+    termios modes{};
+    if (tcgetattr(STDIN_FILENO, &modes) == 0) {
+        modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+        tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+        def_prog_mode();
+    }
+}
+
+void TerminalSession::restore() noexcept {
+    if (restored_) return;
+    restored_ = true;
+    if (cursesStarted_ && !isendwin()) endwin();
+    std::fflush(stdout);
+    if (log_) {
+        const std::string logged = log_->release();
+        if (!logged.empty()) {
+            std::fprintf(stderr, "dealwise: messages written while the game ran (kept in %s):\n%s%s",
+                         log_->path().c_str(), logged.c_str(), logged.back() == '\n' ? "" : "\n");
+        }
+    }
+    restoreHandlers();
+    if (activeSession == this) activeSession = nullptr;
+}
+
+bool TerminalSession::takeRedrawRequest() {
+    if (restored_ || !terminalAttentionPending()) return false;
+    if (stopPending.exchange(false)) suspend();
+    const bool continued = continuePending.exchange(false);
+    resizePending.store(false);
+    if (continued && !isendwin()) {
+        // Stopped from outside (SIGSTOP): the shell may have reset the terminal modes, so go
+        // through the same clean hand-back that the next refresh undoes.
+        endwin();
+    }
+    followTerminalSize();
+    return true;
+}
+
+void TerminalSession::suspend() {
+    endwin();
+    std::fflush(stdout);
+    // Stop the way the signal would have stopped us, with the terminal already given back.
+    struct sigaction stopByDefault {};
+    stopByDefault.sa_handler = SIG_DFL;
+    sigemptyset(&stopByDefault.sa_mask);
+    struct sigaction ours {};
+    sigaction(SIGTSTP, &stopByDefault, &ours);
+    raise(SIGTSTP);
+    sigaction(SIGTSTP, &ours, nullptr);
+    continuePending.store(true);
+}
+
+void TerminalSession::followTerminalSize() {
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return;
+    if (size.ws_row != LINES || size.ws_col != COLS) resizeterm(size.ws_row, size.ws_col);
+}
+
+}  // namespace dw

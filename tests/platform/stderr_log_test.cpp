@@ -1,0 +1,103 @@
+#include "platform/terminal/stderr_log.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace dw {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string contents(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeToStderr(const char* text) {
+    std::fputs(text, stderr);
+    std::fflush(stderr);
+}
+
+class StderrLogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/dw-stderr-log-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    fs::path dir;
+};
+
+TEST_F(StderrLogTest, CatchesWhatLibrariesWriteAndGivesStderrBack) {
+    const fs::path path = dir / "game.log";
+    std::string logged;
+    {
+        StderrLog log(path.string());
+        ASSERT_TRUE(log.logging());
+        writeToStderr("from stdio\n");
+        ASSERT_EQ(write(STDERR_FILENO, "raw\n", 4), 4);
+        struct stat info {};
+        ASSERT_EQ(stat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << "other users must not read the log";
+        logged = log.release();
+        EXPECT_EQ(log.release(), "") << "a second release has nothing more";
+    }
+    EXPECT_EQ(logged, "from stdio\nraw\n");
+    // Standard error is ours again: nothing more lands in the log.
+    writeToStderr("");
+    EXPECT_EQ(contents(path), "from stdio\nraw\n");
+}
+
+TEST_F(StderrLogTest, AnEmptyLogLeavesNoFileBehind) {
+    const fs::path path = dir / "quiet.log";
+    StderrLog log(path.string());
+    EXPECT_TRUE(fs::exists(path));
+    EXPECT_EQ(log.release(), "");
+    EXPECT_FALSE(fs::exists(path));
+}
+
+TEST_F(StderrLogTest, AnOldLogIsStartedAfresh) {
+    const fs::path path = dir / "old.log";
+    std::ofstream(path) << "last run's messages\n";
+    StderrLog log(path.string());
+    writeToStderr("this run\n");
+    EXPECT_EQ(log.release(), "this run\n");
+}
+
+TEST_F(StderrLogTest, ALinkPlantedAtThePathIsNotFollowed) {
+    const fs::path victim = dir / "victim";
+    std::ofstream(victim) << "precious\n";
+    const fs::path path = dir / "planted.log";
+    fs::create_symlink(victim, path);
+    {
+        StderrLog log(path.string());
+        EXPECT_FALSE(log.logging());
+        writeToStderr("must not reach the victim\n");
+        EXPECT_EQ(log.release(), "");
+    }
+    EXPECT_EQ(contents(victim), "precious\n");
+    EXPECT_TRUE(fs::is_symlink(path)) << "someone else's link is not ours to remove";
+}
+
+TEST_F(StderrLogTest, TheDefaultPathIsPrivateToTheUser) {
+    const std::string path = StderrLog::defaultPath();
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime && fs::is_directory(runtime)) {
+        EXPECT_EQ(path, std::string(runtime) + "/dealwise.log");
+    } else {
+        EXPECT_EQ(path, "/tmp/dealwise-" + std::to_string(getuid()) + ".log");
+    }
+}
+
+}  // namespace
+}  // namespace dw
