@@ -1,0 +1,60 @@
+// The Game History screen: how many hands ended in each category, and the session totals.
+#include <string_view>
+
+#include "screen/banner.hpp"
+#include "screen/colors.hpp"
+#include "screen/number_text.hpp"
+#include "session/screens.hpp"
+
+namespace dw {
+
+namespace {
+
+constexpr std::string_view subtitle = "         Game History         ";
+
+struct CountLine {
+    int row;
+    int column;
+    std::string_view label;
+};
+
+// In the order of the history counts.
+constexpr CountLine countLines[] = {
+    {12, 19, "ROYAL FLUSH = "}, {13, 19, "STRT FLUSH  = "}, {14, 19, "4 OF A KIND = "},
+    {15, 19, "FULL HOUSE  = "}, {16, 19, "FLUSH       = "}, {17, 19, "STRAIGHT    = "},
+    {12, 45, "3 OF A KIND = "}, {13, 45, "TWO PAIR    = "}, {14, 45, "HIGH PAIR   = "},
+    {15, 45, "LOW PAIR    = "}, {16, 45, "NOTHING     = "},
+};
+static_assert(std::size(countLines) == std::tuple_size_v<decltype(GameHistory::counts)>);
+
+constexpr int totalsRow = 20;
+constexpr int handsColumn = 12, coinsColumn = 35, mistakesColumn = 56;
+constexpr int promptRow = 23, promptColumn = 9;
+constexpr std::string_view prompt = "Press any key to continue";
+
+}  // namespace
+
+Entry showGameHistory(Game& game, Platform& pc) {
+    drawBannerFrame(pc, subtitle);
+    TextScreen& screen = pc.screen();
+    const SessionStats& stats = game.stats;
+    screen.setColor(color::blue, color::lightGrey);
+    for (std::size_t i = 0; i < std::size(countLines); ++i) {
+        const CountLine& line = countLines[i];
+        screen.printAt(line.row, line.column, line.label);
+        screen.print(numberText(stats.history.counts[i]));
+    }
+    screen.printAt(totalsRow, handsColumn, "HANDS PLAYED = " + numberText(stats.handsPlayed));
+    screen.printAt(totalsRow, coinsColumn, "COINS WON = " + numberText(stats.coinsWon));
+    screen.printAt(totalsRow, mistakesColumn, "MISTAKES = " + numberText(stats.mistakes));
+    screen.printAt(promptRow, promptColumn, prompt);
+    screen.setColor(color::black, color::lightGrey);
+
+    // The key only ends the screen; the options menu redraws itself.
+    for (;;) {
+        showClock(pc);
+        if (pc.readKey()) return Entry::OptionsMenu;
+    }
+}
+
+}  // namespace dw

@@ -1,0 +1,14 @@
+// The replay entry: the hand before this one comes back to the table. Whoever sends the game
+// here has put the hand in progress aside and set previousHandMode.
+#include "session/screens.hpp"
+#include "session/table_ops.hpp"
+
+namespace dw {
+
+Entry replayPreviousHand(Game& game, Platform& pc) {
+    recallPreviousHand(game);
+    pc.screen().clear();
+    return Entry::Show;
+}
+
+}  // namespace dw

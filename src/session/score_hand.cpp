@@ -1,0 +1,40 @@
+#include "session/score_hand.hpp"
+
+#include "cards/hand_category.hpp"
+#include "cards/pay_table.hpp"
+#include "screen/pacing.hpp"
+#include "screen/result_display.hpp"
+#include "screen/sound_effects.hpp"
+
+namespace dw {
+
+namespace {
+constexpr int replaySettleSeconds = 1;
+}  // namespace
+
+Entry scoreHand(Game& game, Platform& pc) {
+    const HandCategory category = classifyHand(game.table.shownValues, game.table.shownSuits);
+    if (game.table.restoreHandPending) {
+        waitSeconds(pc, replaySettleSeconds);
+        return Entry::Settle;
+    }
+    if (game.play.tryAgainMode) return Entry::Settle;
+
+    const PayRow& row = payRow(category);
+    SessionStats& stats = game.stats;
+    ++stats.handsPlayed;
+    ++stats.history.count(category);
+    showResultLabel(pc, category);
+    stats.coinsWon += row.netCoins;
+
+    if (category == HandCategory::RoyalFlush) {
+        showJackpot(game, pc);
+    } else if (row.payoutTones > 0) {
+        playPayoutTones(game, pc, row.payoutTones);
+    } else {
+        playLosingBuzz(game, pc);
+    }
+    return Entry::Settle;
+}
+
+}  // namespace dw
