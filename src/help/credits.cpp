@@ -24,8 +24,8 @@ constexpr int pressAnyKeyRow = 23, pressAnyKeyColumn = 9;
 // ---- page 1: who and what, under the banner with the running symbols -----------------------
 
 constexpr std::array<Line, 10> creditLines{{
-    {9, 31, "No real money is played"},
-    {10, 31, "by the DEALWISE authors"},
+    {9, 31, "Free to copy and to share"},
+    {10, 31, "Written by the DEALWISE team"},
     {13, 17, "DEALWISE trains you at jacks-or-better video poker"},
     {14, 17, "and judges every hold against a fixed strategy"},
     {15, 17, "chart. Comments and suggestions are welcome."},
