@@ -30,8 +30,11 @@ Entry confirmQuit(Game& game, Platform& pc) {
         screen.clear();
         return Entry::Exit;
     }
-    // Before the first game has started there is no options menu to go back to.
-    return game.pacing.speedFactor != 0 ? Entry::OptionsMenu : Entry::TitleAndMenu;
+    // Before the first game has started there is no options menu to go back to. A restart
+    // sets the speed before its joystick screen, whose Esc leads here through the main menu
+    // with no hand dealt yet: the options menu would then show and play a hand of no cards.
+    const bool playHasBegun = game.pacing.speedFactor != 0 && game.table.hand.slot(1) != 0;
+    return playHasBegun ? Entry::OptionsMenu : Entry::TitleAndMenu;
 }
 
 }  // namespace dw

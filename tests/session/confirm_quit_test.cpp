@@ -44,6 +44,7 @@ TEST(ConfirmQuit, OnlyTheFirstKeyCountsAndNoLeadsBackToWhereTheGameStands) {
         std::string keys;
         float speedFactor;  // 0 until play has begun
         Entry next;
+        bool handDealt = true;
     };
     const Case cases[] = {
         {"Y quits", "Y", 0.35f, Entry::Exit},
@@ -54,12 +55,18 @@ TEST(ConfirmQuit, OnlyTheFirstKeyCountsAndNoLeadsBackToWhereTheGameStands) {
         {"Enter is no", "\r", 0.01f, Entry::OptionsMenu},
         {"any other key is no", "q", 0, Entry::TitleAndMenu},
         {"a yes after the first key is too late", "xy", 0.35f, Entry::OptionsMenu},
+        // A restart with a joystick, Esc on its screen, Esc at the menu: the speed is set
+        // but no hand has been dealt, so there is nothing the options menu could play.
+        {"no before the first deal: the main menu", "n", 0.35f, Entry::TitleAndMenu, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HeadlessPc pc;
         Game game;
         game.pacing.speedFactor = c.speedFactor;
+        if (c.handDealt) {
+            for (int slot = 1; slot <= 10; ++slot) game.table.hand.slot(slot) = slot;
+        }
         pc.type(c.keys);
         EXPECT_EQ(runQuestion(game, pc), c.next);
         EXPECT_EQ(pc.keys.keysRead(), 1u);
