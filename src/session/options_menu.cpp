@@ -124,7 +124,9 @@ void switchPlayMode(Game& game, TextScreen& screen) {
         play.autoDeal = false;
         write(screen, switchToYou);
     }
-    screen.setColor(color::black, color::lightGrey);
+    // The colour of the last word written stays in effect: the clock of the key loop is
+    // drawn in it (blue after switching to computer plays, red after switching to you play)
+    // until another key sets black again.
 }
 
 // In you-play mode a hand is in progress when the menu opens; keep it for the next deal.

@@ -49,6 +49,7 @@ TEST(CardEditor, CoversTheHoldPromptWithItsInstructionsAndMarksTheFirstCard) {
     EXPECT_EQ(f.game.play.editPosition, 1);
     EXPECT_EQ(f.game.table.hand, handOf(dealt));
     EXPECT_EQ(f.pc.text(1, 74, 5), "12:00");
+    EXPECT_EQ(f.pc.screen().cell(1, 74).foreground, blue);
 }
 
 TEST(CardEditor, CMovesTheMarkerRightAndRoundFromTheFifthCard) {
@@ -121,6 +122,7 @@ TEST(CardEditor, SuitAndValueStepRoundAndRepaintTheCorners) {
         EXPECT_EQ(f.pc.screen().cell(5, left).glyph, 179) << "the frame is left alone";
         EXPECT_EQ(f.pc.screen().cell(8, left + 7).glyph, 179);
         for (int i = 6; i <= 10; ++i) EXPECT_EQ(f.game.table.hand.slot(i), dealt[i - 1]) << "slot " << i;
+        EXPECT_EQ(f.pc.screen().cell(1, 74).foreground, blue) << "each pass draws the clock in blue, whatever the label took";
     }
 }
 

@@ -167,12 +167,16 @@ TEST(OptionsMenu, SixSwitchesThePlayModeInPlaceBothWays) {
         PlayMode want;
         bool autoDeal;
         MenuFixture& lookLike;
+        int clockColour;  // the redraw leaves its last colour, and the key loop's clock uses it
     };
+    constexpr int black = 0;
     const Case cases[] = {
-        {PlayMode::youPlay, "6", PlayMode::computerPlays, true, freshComputer},
-        {PlayMode::computerPlays, "6", PlayMode::youPlay, false, freshYou},
-        {PlayMode::youPlay, "66", PlayMode::youPlay, false, freshYou},
-        {PlayMode::computerPlays, "66", PlayMode::computerPlays, true, freshComputer},
+        {PlayMode::youPlay, "6", PlayMode::computerPlays, true, freshComputer, blue},
+        {PlayMode::computerPlays, "6", PlayMode::youPlay, false, freshYou, red},
+        {PlayMode::youPlay, "66", PlayMode::youPlay, false, freshYou, red},
+        {PlayMode::computerPlays, "66", PlayMode::computerPlays, true, freshComputer, blue},
+        // the sound label's redraw ends in black again
+        {PlayMode::youPlay, "68", PlayMode::computerPlays, true, freshComputer, black},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys + (c.from == PlayMode::youPlay ? " from you play" : " from computer plays"));
@@ -191,6 +195,9 @@ TEST(OptionsMenu, SixSwitchesThePlayModeInPlaceBothWays) {
         EXPECT_EQ(got.bluePart, want.bluePart);
         EXPECT_GT(f.pc.screen().generation(), before);
         EXPECT_EQ(f.pc.text(11, 31, 15), "1  GAME HISTORY") << "redrawn in place, not the whole menu";
+        for (int column = 74; column <= 78; ++column) {
+            EXPECT_EQ(f.pc.screen().cell(1, column).foreground, c.clockColour) << "clock column " << column;
+        }
     }
 }
 

@@ -53,6 +53,7 @@ TEST(SpeedMenu, DrawsItsTextsUnderTheTitleBox) {
     EXPECT_EQ(f.pc.text(18, 28, 3), " 5 ");
     EXPECT_EQ(inColour(f.pc, 18, 28, 3, red), ".5.");
     EXPECT_EQ(f.pc.text(1, 74, 5), "12:00");
+    EXPECT_EQ(f.pc.screen().cell(1, 74).foreground, blue) << "the key loop's clock is drawn in the blue left by the texts";
 }
 
 TEST(SpeedMenu, DigitsSetTheSpeedUntilEnterOrEsc) {
