@@ -7,23 +7,18 @@
 #include "help/title_box.hpp"
 #include "screen/banner.hpp"
 #include "screen/colors.hpp"
+#include "screen/placed_text.hpp"
 
 namespace dw {
 
 namespace {
-
-struct Line {
-    int row;
-    int column;
-    std::string_view text;
-};
 
 constexpr std::string_view pressAnyKey = "Press any key to continue";
 constexpr int pressAnyKeyRow = 23, pressAnyKeyColumn = 9;
 
 // ---- page 1: who and what, under the banner with the running symbols -----------------------
 
-constexpr std::array<Line, 10> creditLines{{
+constexpr std::array<PlacedText, 10> creditLines{{
     {9, 31, "Free to copy and to share"},
     {10, 31, "Written by the DEALWISE team"},
     {13, 17, "DEALWISE trains you at jacks-or-better video poker"},
@@ -123,7 +118,7 @@ void showCreditsPage(Game& game, Platform& pc) {
     screen.clear();
     pc.reseed(pc.secondsSinceMidnight());
     screen.setColor(color::blue, color::lightGrey);
-    for (const Line& line : creditLines) screen.printAt(line.row, line.column, line.text);
+    printTexts(screen, creditLines);
     drawCreditsFrame(screen);
     screen.setColor(color::red, color::lightGrey);
     screen.printAt(frameTop + 2, frameLeft + 1, bannerLine);

@@ -7,17 +7,12 @@
 #include <string_view>
 
 #include "screen/colors.hpp"
+#include "screen/placed_text.hpp"
 #include "session/screens.hpp"
 
 namespace dw {
 
 namespace {
-
-struct PlacedText {
-    int row;
-    int column;
-    std::string_view text;
-};
 
 constexpr std::array selectionTexts{
     PlacedText{7, 29, "*  SELECT BY NUMBER  *"},
@@ -55,10 +50,6 @@ struct OpenDevices {
         printer.reset();
     }
 };
-
-void drawTexts(TextScreen& screen, const auto& texts) {
-    for (const PlacedText& placed : texts) screen.printAt(placed.row, placed.column, placed.text);
-}
 
 Key nextKey(Platform& pc) {
     for (;;) {
@@ -109,7 +100,7 @@ Entry printPrinterFile(Platform& pc, OpenDevices& devices) {
 Entry showErrorScreen(Platform& pc, OpenDevices& devices) {
     TextScreen& screen = pc.screen();
     screen.clear();
-    drawTexts(screen, errorTexts);
+    printTexts(screen, errorTexts);
     nextKey(pc);
     devices.closeAll();
     return Entry::TitleAndMenu;
@@ -127,7 +118,7 @@ Entry showInstructions(Game&, Platform& pc) {
     // and are closed after its key, as on every other way out.
     OpenDevices devices;
     try {
-        drawTexts(screen, selectionTexts);
+        printTexts(screen, selectionTexts);
         switch (waitForSelection(pc)) {
             case '1': return pageScreenFile(pc, devices);
             case '2': return printPrinterFile(pc, devices);

@@ -5,18 +5,13 @@
 #include <string_view>
 
 #include "screen/colors.hpp"
+#include "screen/placed_text.hpp"
 #include "session/screens.hpp"
 #include "session/table_ops.hpp"
 
 namespace dw {
 
 namespace {
-
-struct PlacedText {
-    int row;
-    int column;
-    std::string_view text;
-};
 
 constexpr std::array warningTexts{
     PlacedText{5, 23, "WE DETECT YOU HAVE A JOYSTICK !"},
@@ -39,10 +34,6 @@ constexpr float limitShare = 0.25f;
 // How long one poll waits when nothing happened: a key ends it at once, and a press of the
 // fire button meanwhile is still seen by the next read.
 constexpr double pollSeconds = 0.01;
-
-void drawTexts(TextScreen& screen, const auto& texts) {
-    for (const PlacedText& placed : texts) screen.printAt(placed.row, placed.column, placed.text);
-}
 
 // True when the player is ready (the spacebar or the fire button), false on Esc.
 bool waitUntilReady(Platform& pc) {
@@ -73,9 +64,9 @@ Entry showJoystickInstructions(Game& game, Platform& pc) {
     TextScreen& screen = pc.screen();
     screen.clear();
     screen.setColor(color::red, color::lightGrey);
-    drawTexts(screen, warningTexts);
+    printTexts(screen, warningTexts);
     screen.setColor(color::blue, color::lightGrey);
-    drawTexts(screen, instructionTexts);
+    printTexts(screen, instructionTexts);
     screen.setColor(color::black, color::lightGrey);
 
     // Esc leaves without a calibration: the limits of the last one stay.

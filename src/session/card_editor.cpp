@@ -8,6 +8,7 @@
 
 #include "screen/banner.hpp"
 #include "screen/colors.hpp"
+#include "screen/placed_text.hpp"
 #include "screen/pacing.hpp"
 #include "screen/sound_effects.hpp"
 #include "session/screens.hpp"
@@ -16,15 +17,9 @@ namespace dw {
 
 namespace {
 
-struct Text {
-    int row;
-    int column;
-    std::string_view text;
-};
-
 // Blanks out the hold-selection prompt of row 13; the block then covers rows 14-20.
-constexpr Text promptEraser{13, 18, "                                                           "};
-constexpr std::array<Text, 7> instructions{{
+constexpr PlacedText promptEraser{13, 18, "                                                           "};
+constexpr std::array<PlacedText, 7> instructions{{
     {14, 20, "TO CHANGE CARDS:                               "},
     {15, 17, "                                                 "},
     {16, 17, "          1. Select card with the C key          "},
@@ -69,7 +64,7 @@ int nextValue(int value) { return value == 13 ? 1 : value == 1 ? 2 : value + 1; 
 void setUp(TextScreen& screen) {
     screen.printAt(promptEraser.row, promptEraser.column, promptEraser.text);
     screen.setColor(color::blue, color::lightGrey);
-    for (const Text& line : instructions) screen.printAt(line.row, line.column, line.text);
+    printTexts(screen, instructions);
 }
 
 void paintSuit(TextScreen& screen, int position, int suit) {

@@ -6,19 +6,14 @@
 
 #include "help/title_box.hpp"
 #include "screen/colors.hpp"
+#include "screen/placed_text.hpp"
 #include "session/screens.hpp"
 
 namespace dw {
 
 namespace {
 
-struct Line {
-    int row;
-    int column;
-    std::string_view text;
-};
-
-constexpr std::array<Line, 4> menuLines{{
+constexpr std::array<PlacedText, 4> menuLines{{
     {11, 26, " *    SELECT BY NUMBER    *"},
     {14, 26, "1. Computer plays Video Poker"},
     {16, 26, "2. You play Video Poker"},
@@ -40,7 +35,7 @@ void drawSoundText(const Game& game, TextScreen& screen) {
 
 void drawMenu(const Game& game, TextScreen& screen) {
     screen.setColor(color::blue, color::lightGrey);
-    for (const Line& line : menuLines) screen.printAt(line.row, line.column, line.text);
+    printTexts(screen, menuLines);
     screen.setColor(color::lightGrey, color::red);
     screen.printAt(soundRow, soundKeyColumn, "S");
     drawSoundText(game, screen);

@@ -6,6 +6,7 @@
 #include "help/title_box.hpp"
 #include "screen/banner.hpp"
 #include "screen/colors.hpp"
+#include "screen/placed_text.hpp"
 #include "screen/number_text.hpp"
 #include "screen/pacing.hpp"
 
@@ -13,14 +14,8 @@ namespace dw {
 
 namespace {
 
-struct Text {
-    int row;
-    int column;
-    std::string_view text;
-};
-
 // All in blue; the speed number between them is red.
-constexpr std::array<Text, 6> texts{{
+constexpr std::array<PlacedText, 6> texts{{
     {10, 29, "*  CHANGE SPEED MENU  *"},
     {13, 29, "Pick a speed from 0 to 9"},
     {15, 28, "9 is the fastest but does"},
@@ -44,7 +39,7 @@ void showSpeedMenu(Game& game, Platform& pc) {
     TextScreen& screen = pc.screen();
     drawTitleBox(pc);
     screen.setColor(color::blue, color::lightGrey);
-    for (const Text& line : texts) screen.printAt(line.row, line.column, line.text);
+    printTexts(screen, texts);
     drawSpeedNumber(game, screen);
 
     for (;;) {
