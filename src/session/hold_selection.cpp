@@ -7,6 +7,7 @@
 #include "screen/card_painter.hpp"
 #include "screen/colors.hpp"
 #include "screen/pacing.hpp"
+#include "screen/placed_text.hpp"
 #include "screen/sound_effects.hpp"
 #include "session/play_check.hpp"
 #include "session/screens.hpp"
@@ -17,32 +18,26 @@ namespace dw {
 
 namespace {
 
-struct Text {
-    int row;
-    int column;
-    std::string_view text;
-};
-
-constexpr Text tryAgainPrompt[] = {
+constexpr PlacedText tryAgainPrompt[] = {
     {13, 20, "Try again or press P for the correct play"},
     {15, 20, "        Press spacebar when ready        "},
 };
-constexpr Text replayPrompt[] = {
+constexpr PlacedText replayPrompt[] = {
     {13, 19, "Select cards or press P for the correct play"},
     {15, 20, "        Press spacebar when ready        "},
 };
-constexpr Text freshPrompt[] = {
+constexpr PlacedText freshPrompt[] = {
     {13, 20, "* Use the C,V,B,N,M keys to hold/discard *"},
     {14, 22, "* Press the spacebar to play the hand *"},
     {15, 25, "* Press P for the correct play *"},
     {16, 25, "* Press W for the options menu *"},
 };
-constexpr Text autoDealOffPrompt{17, 25, "*  Press D for Automatic Deal  *"};
-constexpr Text autoDealOnPrompt{17, 25, "* Press D to cancel Auto Deal  *"};
-constexpr Text joystickPrompt{19, 23, "* Press J for joystick instructions *"};
+constexpr PlacedText autoDealOffPrompt{17, 25, "*  Press D for Automatic Deal  *"};
+constexpr PlacedText autoDealOnPrompt{17, 25, "* Press D to cancel Auto Deal  *"};
+constexpr PlacedText joystickPrompt{19, 23, "* Press J for joystick instructions *"};
 
-constexpr Text autoDealOnNotice{17, 22, "           Auto Deal is on             "};
-constexpr Text autoDealOffNotice{17, 22, "           Auto Deal is off            "};
+constexpr PlacedText autoDealOnNotice{17, 22, "           Auto Deal is on             "};
+constexpr PlacedText autoDealOffNotice{17, 22, "           Auto Deal is off            "};
 
 constexpr std::string_view holdMark = "HOLD";
 constexpr std::string_view noMark = "    ";
@@ -53,23 +48,23 @@ constexpr std::string_view pointerEraseBlanks =
     "                                                                     ";  // 69
 constexpr float pointerMovePause = 0.5f;
 
-void print(TextScreen& screen, const Text& text) { screen.printAt(text.row, text.column, text.text); }
+void print(TextScreen& screen, const PlacedText& text) { printTexts(screen, {&text, 1}); }
 
 void showPrompts(Game& game, Platform& pc) {
     TextScreen& screen = pc.screen();
     screen.setColor(color::blue, color::lightGrey);
     if (game.play.tryAgainMode) {
-        for (const Text& text : tryAgainPrompt) print(screen, text);
+        printTexts(screen, tryAgainPrompt);
         screen.setColor(color::black, color::lightGrey);
         return;
     }
     if (!game.play.previousHandMode) {
-        for (const Text& text : freshPrompt) print(screen, text);
+        printTexts(screen, freshPrompt);
         print(screen, game.play.autoDeal ? autoDealOnPrompt : autoDealOffPrompt);
         if (game.stick.joystickPresent) print(screen, joystickPrompt);
         return;
     }
-    for (const Text& text : replayPrompt) print(screen, text);
+    printTexts(screen, replayPrompt);
     screen.setColor(color::black, color::lightGrey);
 }
 
