@@ -25,11 +25,14 @@ bool firstHands(const Game& game) {
 
 // From the deal on, shared with the completion of the player's own cards: all ten slots
 // (or 6-10 around his five cards), and then the interrupted hand if one is waiting.
+// The player's own cards are never replaced by it: a hand put aside earlier in the same
+// visit of the options menu (game history, speed menu) comes back at the deal after them.
 Entry dealAndRestore(Game& game, Platform& pc) {
-    dealFromDeck(game, pc, game.table.ownCardsPending ? 6 : 1);
+    const bool ownCards = game.table.ownCardsPending;
+    dealFromDeck(game, pc, ownCards ? 6 : 1);
     playDealFanfare(game, pc);
     if (firstHands(game)) recordPreviousHand(game);
-    restorePutAsideHand(game);
+    if (!ownCards) restorePutAsideHand(game);
     return Entry::Show;
 }
 

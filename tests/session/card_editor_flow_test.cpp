@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <set>
 #include <string>
 #include <vector>
@@ -57,47 +58,63 @@ TEST(CardEditorFlow, SevenShowsTheHandAgainAndOpensTheEditorOnIt) {
 }
 
 // The completion deal is scripted to try the chosen cards and cards of the deal before
-// first: every one of them must be passed over.
+// first: every one of them must be passed over. Game history and the speed menu put the hand
+// aside before 7 is chosen in the same visit: the chosen cards are still the ones played,
+// and the interrupted hand comes back after them all the same.
 TEST(CardEditorFlow, OwnHandIsPlayedUncountedWithFreshCardsThenTheInterruptedHandComesBack) {
-    HeadlessPc pc;
-    Game game;
-    prepareForPlay(game, PlayMode::youPlay);
-    const TenCards fresh = tenCards("4s 5s 6s 8c 9c 2h 3h 4h 5h 6h");  // the deal made for the restore
-    const std::vector<int> replacements{cardFromText("Tc"), cardFromText("Td"), cardFromText("Ts"),
-                                        cardFromText("Th"), cardFromText("Jc")};
-    std::vector<int> script(interrupted.begin(), interrupted.end());
-    for (const char* tried : {"8d", "Ac", "Js", "2d", "5d"}) script.push_back(cardFromText(tried));
-    script.insert(script.end(), replacements.begin(), replacements.end());
-    script.insert(script.end(), fresh.begin(), fresh.end());
-    pc.random.scriptCards(script);
-
-    ScreenScript screens;
-    screens.keys[Entry::HoldSelection] = {"W", "", " "};
-    screens.keys[Entry::OptionsMenu] = {"7"};
-    screens.keys[Entry::CardEditor] = {"cv\r"};  // the second card, 7d, becomes 8d
-    screens.keys[Entry::Settle] = {" "};
-    Hand ownHand;
-    bool ownHandAsReplay = false;  // what makes the hold selection show its replay prompt
-    screens.onEntry = [&](Entry e, const Game& g) {
-        if (e == Entry::Draw) {
-            ownHand = g.table.hand;
-            ownHandAsReplay = g.play.previousHandMode || g.table.restoreHandPending;
-        }
+    struct Case {
+        const char* name;
+        std::deque<std::string> optionsKeys;  // one string per visit of the options menu
+        std::deque<std::string> historyKeys;
     };
-    screens.stopBefore = [&](Entry e) { return e == Entry::HoldSelection && screens.visits(e) == 3 &&
-                                               screens.visits(Entry::NewHand) == 2; };
-    screens.run(game, pc, Entry::NewHand);
+    const Case cases[] = {
+        {"7 at once", {"7"}, {}},
+        {"game history first", {"1", "7"}, {"x"}},
+        {"speed menu first", {"5\r7"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessPc pc;
+        Game game;
+        prepareForPlay(game, PlayMode::youPlay);
+        const TenCards fresh = tenCards("4s 5s 6s 8c 9c 2h 3h 4h 5h 6h");  // the deal made for the restore
+        const std::vector<int> replacements{cardFromText("Tc"), cardFromText("Td"), cardFromText("Ts"),
+                                            cardFromText("Th"), cardFromText("Jc")};
+        std::vector<int> script(interrupted.begin(), interrupted.end());
+        for (const char* tried : {"8d", "Ac", "Js", "2d", "5d"}) script.push_back(cardFromText(tried));
+        script.insert(script.end(), replacements.begin(), replacements.end());
+        script.insert(script.end(), fresh.begin(), fresh.end());
+        pc.random.scriptCards(script);
 
-    const TenCards own{cardFromText("Ac"), cardFromText("8d"), cardFromText("7h"), cardFromText("Js"),
-                       cardFromText("Kc"), replacements[0], replacements[1], replacements[2],
-                       replacements[3], replacements[4]};
-    EXPECT_EQ(ownHand, handOf(own));
-    EXPECT_TRUE(ownHandAsReplay);
-    EXPECT_EQ(game.stats, SessionStats{}) << "neither counted nor paid, and no mistake";
-    EXPECT_EQ(screens.visits(Entry::NewHand), 2);
-    EXPECT_EQ(game.table.hand, handOf(interrupted)) << "the interrupted hand is back";
-    EXPECT_FALSE(game.table.restoreHandPending);
-    EXPECT_FALSE(game.table.ownCardsPending);
+        ScreenScript screens;
+        screens.keys[Entry::HoldSelection] = {"W", "", " "};
+        screens.keys[Entry::OptionsMenu] = c.optionsKeys;
+        screens.keys[Entry::GameHistory] = c.historyKeys;
+        screens.keys[Entry::CardEditor] = {"cv\r"};  // the second card, 7d, becomes 8d
+        screens.keys[Entry::Settle] = {" "};
+        Hand ownHand;
+        bool ownHandAsReplay = false;  // what makes the hold selection show its replay prompt
+        screens.onEntry = [&](Entry e, const Game& g) {
+            if (e == Entry::Draw) {
+                ownHand = g.table.hand;
+                ownHandAsReplay = g.play.previousHandMode || g.table.restoreHandPending;
+            }
+        };
+        screens.stopBefore = [&](Entry e) { return e == Entry::HoldSelection && screens.visits(e) == 3 &&
+                                                   screens.visits(Entry::NewHand) == 2; };
+        screens.run(game, pc, Entry::NewHand);
+
+        const TenCards own{cardFromText("Ac"), cardFromText("8d"), cardFromText("7h"), cardFromText("Js"),
+                           cardFromText("Kc"), replacements[0], replacements[1], replacements[2],
+                           replacements[3], replacements[4]};
+        EXPECT_EQ(ownHand, handOf(own));
+        EXPECT_TRUE(ownHandAsReplay);
+        EXPECT_EQ(game.stats, SessionStats{}) << "neither counted nor paid, and no mistake";
+        EXPECT_EQ(screens.visits(Entry::NewHand), 2);
+        EXPECT_EQ(game.table.hand, handOf(interrupted)) << "the interrupted hand is back";
+        EXPECT_FALSE(game.table.restoreHandPending);
+        EXPECT_FALSE(game.table.ownCardsPending);
+    }
 }
 
 // Without a normal hand between them every completion takes five more cards from a deck that
