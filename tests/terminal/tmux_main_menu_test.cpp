@@ -212,6 +212,28 @@ TEST_F(TmuxMainMenu, EndingSignalsDuringStartUpRestoreTheTerminal) {
     }
 }
 
+// A crash cannot run the normal clean-up: the crash handler puts the modes back and leaves
+// the game's screen, then the program dies of its signal as it would have.
+TEST_F(TmuxMainMenu, ACrashStillGivesTheTerminalBack) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a sanitizer build keeps its own crash handlers, which report the fault";
+#endif
+    struct Case {
+        int signal;
+        const char* status;
+    };
+    const Case cases[] = {{SIGSEGV, "139"}, {SIGABRT, "134"}, {SIGFPE, "136"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.signal);
+        pane = std::make_unique<TmuxPane>(80, 25);
+        reachMainMenu();
+        const pid_t game = pane->gamePid();
+        ASSERT_GT(game, 0);
+        ASSERT_EQ(kill(game, c.signal), 0);
+        expectTerminalGivenBack(c.status);
+    }
+}
+
 // Where the game cannot run, it says why and leaves the terminal as it was.
 TEST_F(TmuxMainMenu, UnusableTerminalsAreRefusedCleanly) {
     struct Case {

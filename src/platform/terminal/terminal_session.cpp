@@ -75,10 +75,60 @@ void installHandlers() {
     }
 }
 
+// ---- a crash --------------------------------------------------------------------------------
+
+// A crash cannot run curses' clean-up, so what giving the terminal back takes is made ready
+// beforehand: the modes the terminal had before the game, and the terminal's own strings for
+// leaving the game's screen, showing the cursor and ending colours. The handler only uses
+// tcsetattr and write, which a signal handler may call, then dies of the signal as it would
+// have.
+termios modesBeforeGame{};
+bool haveModesBeforeGame = false;
+std::array<char, 256> leaveScreen{};
+std::size_t leaveScreenLength = 0;
+
+constexpr std::array<int, 5> crashSignals{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+std::array<struct sigaction, crashSignals.size()> previousCrashActions{};
+
+void onCrash(int signal) {
+    if (haveModesBeforeGame) tcsetattr(STDIN_FILENO, TCSANOW, &modesBeforeGame);
+    if (leaveScreenLength > 0) {
+        [[maybe_unused]] const ssize_t written = write(STDOUT_FILENO, leaveScreen.data(), leaveScreenLength);
+    }
+    raise(signal);  // the handler was reset on entry, so this ends the program with the signal
+}
+
+void noteHowToLeaveScreen() {
+    leaveScreenLength = 0;
+    for (const char* name : {"rmcup", "sgr0", "cnorm"}) {
+        const char* sequence = tigetstr(name);
+        if (sequence == nullptr || sequence == reinterpret_cast<char*>(-1)) continue;
+        for (; *sequence != '\0' && leaveScreenLength < leaveScreen.size(); ++sequence) {
+            leaveScreen[leaveScreenLength++] = *sequence;
+        }
+    }
+}
+
+void installCrashHandlers() {
+#if !defined(__SANITIZE_ADDRESS__)
+    // (A sanitizer build keeps its own handlers, which report the fault.)
+    for (std::size_t i = 0; i < crashSignals.size(); ++i) {
+        struct sigaction action {};
+        action.sa_handler = onCrash;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESETHAND | SA_NODEFER;
+        sigaction(crashSignals[i], &action, &previousCrashActions[i]);
+    }
+#endif
+}
+
 void restoreHandlers() {
     for (std::size_t i = 0; i < handledSignals.size(); ++i) {
         sigaction(handledSignals[i].number, &previousActions[i], nullptr);
     }
+#if !defined(__SANITIZE_ADDRESS__)
+    for (std::size_t i = 0; i < crashSignals.size(); ++i) sigaction(crashSignals[i], &previousCrashActions[i], nullptr);
+#endif
 }
 
 // ---- the backstops -------------------------------------------------------------------------
@@ -124,6 +174,8 @@ TerminalSession::TerminalSession() {
         throw std::runtime_error("needs a terminal: standard input and output must both be one");
     }
     installHandlers();
+    haveModesBeforeGame = tcgetattr(STDIN_FILENO, &modesBeforeGame) == 0;
+    installCrashHandlers();
     std::setlocale(LC_ALL, "");
     utf8_ = localeIsUtf8();
     log_ = std::make_unique<StderrLog>();
@@ -151,6 +203,7 @@ void TerminalSession::startCurses() {
     if (!cursesScreen) throw std::runtime_error("the terminal could not be set up");
     set_term(cursesScreen);
     cursesStarted_ = true;
+    noteHowToLeaveScreen();
     set_escdelay(escapeDelayMilliseconds);
     cbreak();  // Ctrl-C, Ctrl-Z and Ctrl-\ still make their signals
     noecho();

@@ -1,6 +1,7 @@
 #pragma once
 // The one owner of the terminal: it starts curses, and gives the terminal back exactly as it
-// found it on every way out (the game's own end, Ctrl-C, SIGTERM, a hang-up, an exception).
+// found it on every way out (the game's own end, Ctrl-C, SIGTERM, a hang-up, an exception,
+// and as far as a signal handler can, a crash).
 // Signal handlers only note what happened; the devices ask this object to deal with it from
 // normal code, where curses may be called.
 #include <memory>
