@@ -21,6 +21,7 @@ TEST(BannerFrame, ClearsAndDrawsTheFrameTheBannerAndTheSubtitle) {
     EXPECT_EQ(pc.text(12, 1, 32), std::string(32, ' '));
     EXPECT_EQ(pc.text(3, 24, 32), "\xD5" + doubleLine + "\xB8");
     for (int row = 4; row <= 7; ++row) {
+        SCOPED_TRACE(row);
         EXPECT_EQ(pc.text(row, 24, 1), "\xB3");
         EXPECT_EQ(pc.text(row, 55, 1), "\xB3");
     }
@@ -34,10 +35,12 @@ TEST(BannerFrame, ClearsAndDrawsTheFrameTheBannerAndTheSubtitle) {
 
     const TextScreen& screen = pc.screen();
     for (int column = 24; column <= 55; ++column) {
+        SCOPED_TRACE(column);
         EXPECT_EQ(screen.cell(3, column).foreground, color::blue);
         EXPECT_EQ(screen.cell(8, column).foreground, color::blue);
     }
     for (int column = 25; column <= 54; ++column) {
+        SCOPED_TRACE(column);
         EXPECT_EQ(screen.cell(5, column).foreground, color::red);
         EXPECT_EQ(screen.cell(6, column).foreground, color::red);
     }

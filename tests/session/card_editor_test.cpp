@@ -192,8 +192,10 @@ TEST(CardEditor, EnterPlaysALegalHandAndEscAsksToQuit) {
 
 TEST(CardEditor, ChosenCardsAreMarkedDealtEvenWhenTheDeckStillHadThem) {
     EditorFixture f;
-    // 3c and 4s were never dealt; both leave the deck once the hand is played.
+    // 3c and 4h were never dealt; both leave the deck once the hand is played. 4s, which
+    // is not chosen, stays in it.
     ASSERT_TRUE(f.game.table.deck.available(cardFromText("3c")));
+    ASSERT_TRUE(f.game.table.deck.available(cardFromText("4h")));
     EXPECT_EQ(f.oneByOne("vvcsvvvvvvvvvv\r"), Entry::OwnCardsCompletion);
     EXPECT_EQ(f.hand(), "3c 4h 7h Js Kc");
     for (const char* card : {"3c", "4h", "7h", "Js", "Kc", "Ac", "7d", "2d", "5d"}) {

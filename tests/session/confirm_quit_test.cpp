@@ -30,7 +30,9 @@ TEST(ConfirmQuit, AsksInBlueOnAClearedScreenAndKeepsTheClockGoing) {
     EXPECT_EQ(pc.text(5, 25, 30), std::string(30, ' '));
     EXPECT_EQ(pc.text(10, 31, 18), "QUIT VIDEO POKER ?");
     EXPECT_EQ(pc.text(12, 33, 13), " type Y or N ");
-    for (int column = 31; column < 31 + 18; ++column) EXPECT_EQ(pc.screen().cell(10, column).foreground, color::blue);
+    for (int column = 31; column < 31 + 18; ++column) {
+        EXPECT_EQ(pc.screen().cell(10, column).foreground, color::blue) << "column " << column;
+    }
     EXPECT_EQ(pc.screen().cell(12, 34).foreground, color::blue);
     // Started at 09:41:59 and waited past the minute: the clock was refreshed while waiting.
     EXPECT_EQ(pc.text(1, 74, 5), "09:42");

@@ -67,11 +67,23 @@ TEST(CreditTrack, MovesWrapWithoutEverEndingOnTheFarEnd) {
         SCOPED_TRACE(std::to_string(c.from) + (c.direction == forward ? " forward" : " backward"));
         EXPECT_EQ(moveOnTrack(c.from, c.direction), c.to);
     }
+    // From anywhere, a forward move lands on 1..55 and a backward one on 2..56; a symbol
+    // that left the track through either end would be drawn outside the frame.
     for (int p = 1; p <= trackLength; ++p) {
-        EXPECT_NE(moveOnTrack(p, forward), 56) << p;
-        EXPECT_NE(moveOnTrack(p, backward), 1) << p;
-        EXPECT_GE(moveOnTrack(p, forward), 1);
-        EXPECT_LE(moveOnTrack(p, backward), 56);
+        SCOPED_TRACE(p);
+        const int ahead = moveOnTrack(p, forward);
+        const int behind = moveOnTrack(p, backward);
+        EXPECT_GE(ahead, 1);
+        EXPECT_LE(ahead, 55);
+        EXPECT_GE(behind, 2);
+        EXPECT_LE(behind, 56);
+        // Away from the join a move is one step along the track.
+        if (p <= 54) {
+            EXPECT_EQ(ahead, p + 1);
+        }
+        if (p >= 3) {
+            EXPECT_EQ(behind, p - 1);
+        }
     }
 }
 

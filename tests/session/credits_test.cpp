@@ -58,6 +58,7 @@ TEST_F(CreditsRun, PageOneShowsTheCreditsTheFrameAndTheRedBanner) {
     EXPECT_EQ(page.textAt(2, 24, 32), "\xD5" + std::string(30, '\xCD') + "\xB8");
     EXPECT_EQ(page.textAt(7, 24, 32), "\xD4" + std::string(30, '\xCD') + "\xBE");
     for (int row = 3; row <= 6; ++row) {
+        SCOPED_TRACE(row);
         EXPECT_EQ(page.textAt(row, 24, 1), "\xB3");
         EXPECT_EQ(page.textAt(row, 55, 1), "\xB3");
         EXPECT_EQ(page.cell(row, 24).foreground, color::blue);
@@ -87,7 +88,9 @@ TEST_F(CreditsRun, PageOneShowsTheCreditsTheFrameAndTheRedBanner) {
     EXPECT_NE(all.find("jacks-or-better"), std::string::npos);
     EXPECT_NE(all.find("strategy"), std::string::npos);
     for (int row = 1; row <= 25; ++row) {
-        for (int column = 1; column <= 80; ++column) EXPECT_EQ(page.cell(row, column).background, color::lightGrey);
+        for (int column = 1; column <= 80; ++column) {
+            EXPECT_EQ(page.cell(row, column).background, color::lightGrey) << "row " << row << " column " << column;
+        }
     }
 }
 
@@ -150,6 +153,7 @@ TEST_F(CreditsRun, AMeetingFlashesTheBannerShowsAStarWaitsASecondAndChangesTheSy
     const Frame* flash = firstFrame(bannerYellow);
     ASSERT_NE(flash, nullptr);
     for (int column = 25; column <= 54; ++column) {
+        SCOPED_TRACE(column);
         EXPECT_EQ(flash->screen.cell(4, column).foreground, color::yellow);
         EXPECT_EQ(flash->screen.cell(5, column).foreground, color::yellow);
     }

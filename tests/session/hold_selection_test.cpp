@@ -62,6 +62,7 @@ TEST(HoldSelection, PromptsForEachKindOfHand) {
         table.game.stick = {c.joystick, false, 125, 75, 75, 125};
         EXPECT_EQ(table.step(Entry::HoldSelection), Entry::Exit);
         for (const Line& line : c.lines) {
+            SCOPED_TRACE(line.text);
             EXPECT_EQ(table.text(line.row, line.column, static_cast<int>(line.text.size())), line.text);
             EXPECT_EQ(table.foreground(line.row, line.column + 2), color::blue);
         }

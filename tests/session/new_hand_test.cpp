@@ -84,8 +84,12 @@ TEST(NewHand, TheTableAfterTheDealAndTheShow) {
         }
         EXPECT_EQ(game.table.shownValues, (FiveValues{1, 10, 7, 13, 2}));
         EXPECT_EQ(game.table.shownSuits, (FiveSuits{1, 4, 3, 2, 2}));
+        // Advised before the holds are asked for. No pair, no three of a suit, no run of
+        // four: the unsuited ace and king (row 70) are held, the ten, seven and two go.
+        EXPECT_EQ(game.advice.row, 70);
+        EXPECT_EQ(game.advice.correctPlay, (HoldMask{0, 1, 1, 0, 1}));
         const Advice advice = adviseHand(game.table.shownValues, game.table.shownSuits);
-        EXPECT_EQ(game.advice, advice) << "advised before the holds are asked for";
+        EXPECT_EQ(game.advice, advice) << "the advice for the five cards shown";
         for (int row = 1; row <= 25; ++row) EXPECT_EQ(screen.cell(row, 1).background, color::lightGrey);
     }
 }

@@ -161,6 +161,7 @@ TEST(DrawCards, DiscardsTakeTheReplacementSlotsLeftToRight) {
         {{0, 0, 0, 0, 1}, "2c 7d 9s Jh Ac", 6},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.finalHand);
         PlayTable table;
         table.lay("2c 7d 9s Jh 4c | Ac Kc Qc 8h 8s");
         table.game.advice.correctPlay = c.mask;
