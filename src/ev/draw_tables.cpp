@@ -9,10 +9,7 @@ namespace dw {
 
 namespace {
 
-using fastline::countUnit;
-using fastline::suitOfIndex;
-using fastline::valueBit;
-using fastline::valueOfIndex;
+using namespace fastline;
 
 // Every hand whose highest card is e, classified into its slot.
 void classifyHandsUpTo(int e, std::vector<std::uint8_t>& lines) {

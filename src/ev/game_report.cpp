@@ -11,15 +11,6 @@ namespace {
 constexpr int coinsBet = 5;
 constexpr int returnPlaces = 12;
 
-std::string padded(std::string text, std::size_t width) {
-    if (text.size() < width) text.append(width - text.size(), ' ');
-    return text;
-}
-
-std::string rightAligned(const std::string& text, std::size_t width) {
-    return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
-}
-
 std::string returnLine(std::string_view label, std::int64_t paid, std::int64_t denominator) {
     return "  " + padded(std::string(label), 12) + std::to_string(paid) + " / " + std::to_string(denominator) +
            " = " + decimalText(paid, denominator, returnPlaces) + "  (" + decimalText(paid * 100, denominator, 4) +

@@ -12,15 +12,6 @@ namespace dw {
 
 namespace {
 
-std::string padded(std::string text, std::size_t width) {
-    if (text.size() < width) text.append(width - text.size(), ' ');
-    return text;
-}
-
-std::string rightAligned(const std::string& text, std::size_t width) {
-    return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
-}
-
 std::string holdLine(std::string_view label, const DealtCards& cards, HeldSet held, const HoldValue& value) {
     return padded(std::string(label), 7) + holdPattern(held) + "  " + padded(heldCardsText(cards, held), 16) +
            fiveCoinText(value.scaled()) + " coins";

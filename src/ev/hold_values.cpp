@@ -9,10 +9,7 @@ namespace dw {
 
 namespace {
 
-using fastline::countUnit;
-using fastline::suitOfIndex;
-using fastline::valueBit;
-using fastline::valueOfIndex;
+using namespace fastline;
 
 // Sizes and top members of the 32 sets of shown positions, as tables: without a popcount
 // instruction in the target the library calls would dominate a hand's evaluation.

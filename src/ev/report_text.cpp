@@ -58,4 +58,13 @@ std::string fiveCoinText(std::int64_t scaledPerCoin) {
     return decimalText(scaledPerCoin * coinsBet, drawDenominator, 6);
 }
 
+std::string padded(std::string text, std::size_t width) {
+    if (text.size() < width) text.append(width - text.size(), ' ');
+    return text;
+}
+
+std::string rightAligned(const std::string& text, std::size_t width) {
+    return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
+}
+
 }  // namespace dw

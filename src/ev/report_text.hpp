@@ -23,6 +23,10 @@ std::string holdPattern(HeldSet held);
 // one-line reason in error.
 std::optional<HeldSet> parseHoldPattern(std::string_view text, std::string& error);
 
+// Table columns: blanks after the text, or before it, up to the width; a longer text stays whole.
+std::string padded(std::string text, std::size_t width);
+std::string rightAligned(const std::string& text, std::size_t width);
+
 // What a value per coin (over drawDenominator) returns for the five coins bet, "4.255319".
 std::string fiveCoinText(std::int64_t scaledPerCoin);
 

@@ -32,7 +32,7 @@ constexpr std::array<PlacedText, 10> creditLines{{
 }};
 
 // The frame of page 1 stands one row higher than the title box's.
-constexpr int frameTop = 2, frameBottom = 7, frameLeft = 24, frameRight = 55;
+constexpr int frameTop = 2;
 
 // ---- page 2: about the program and how to get it -------------------------------------------
 
@@ -93,25 +93,6 @@ void waitForAnyKey(Platform& pc) {
     }
 }
 
-void drawCreditsFrame(TextScreen& screen) {
-    constexpr unsigned char topLeft = 213, doubleLine = 205, topRight = 184;
-    constexpr unsigned char vertical = 179, bottomLeft = 212, bottomRight = 190;
-    constexpr int width = frameRight - frameLeft - 1;
-    const std::string line(width, static_cast<char>(doubleLine));
-    const std::string blanks(width, ' ');
-    screen.putGlyph(frameTop, frameLeft, topLeft);
-    screen.print(line);
-    screen.putGlyph(frameTop, frameRight, topRight);
-    for (int row = frameTop + 1; row < frameBottom; ++row) {
-        screen.putGlyph(row, frameLeft, vertical);
-        screen.print(blanks);
-        screen.putGlyph(row, frameRight, vertical);
-    }
-    screen.putGlyph(frameBottom, frameLeft, bottomLeft);
-    screen.print(line);
-    screen.putGlyph(frameBottom, frameRight, bottomRight);
-}
-
 void showCreditsPage(Game& game, Platform& pc) {
     TextScreen& screen = pc.screen();
     screen.setColor(color::lightGrey, color::lightGrey);
@@ -119,10 +100,7 @@ void showCreditsPage(Game& game, Platform& pc) {
     pc.reseed(pc.secondsSinceMidnight());
     screen.setColor(color::blue, color::lightGrey);
     printTexts(screen, creditLines);
-    drawCreditsFrame(screen);
-    screen.setColor(color::red, color::lightGrey);
-    screen.printAt(frameTop + 2, frameLeft + 1, bannerLine);
-    screen.printAt(frameTop + 3, frameLeft + 1, versionLine);
+    drawBanner(screen, frameTop, versionLine);
     chaseRoundBanner(game, pc);
 }
 

@@ -7,8 +7,12 @@ namespace dw {
 
 inline constexpr std::string_view bannerLine = "           DEALWISE           ";
 
-// Clears the screen and draws the double frame of rows 3-8 with the banner and a
-// 30-character subtitle at row 6. Leaves blue on light grey.
+// The double frame of six rows from `topRow`, columns 24-55, in blue, with the banner and a
+// 30-character subtitle in red on its third and fourth rows. Leaves red on light grey.
+void drawBanner(TextScreen& screen, int topRow, std::string_view subtitle);
+
+// Clears the screen and draws the banner in the frame of rows 3-8, the subtitle at row 6.
+// Leaves blue on light grey.
 void drawBannerFrame(Platform& pc, std::string_view subtitle);
 
 // "hh:mm" at row 1, column 74, in the colour in effect.

@@ -14,8 +14,11 @@ struct PlacedText {
 };
 
 // In the colour in effect.
+inline void printText(TextScreen& screen, const PlacedText& placed) {
+    screen.printAt(placed.row, placed.column, placed.text);
+}
 inline void printTexts(TextScreen& screen, std::span<const PlacedText> texts) {
-    for (const PlacedText& placed : texts) screen.printAt(placed.row, placed.column, placed.text);
+    for (const PlacedText& placed : texts) printText(screen, placed);
 }
 
 }  // namespace dw

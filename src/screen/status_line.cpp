@@ -12,7 +12,7 @@ namespace dw {
 namespace {
 
 constexpr int statusRow = 23;
-constexpr int handsColumn = 9, coinsColumn = 34, mistakesColumn = 59;
+constexpr TotalsColumns statusColumns{9, 34, 59};
 
 constexpr int milestoneHands = 100;
 constexpr int milestoneRow = 11, milestoneColumn = 32;
@@ -24,13 +24,16 @@ constexpr int milestoneSeconds = 2;
 
 }  // namespace
 
+void printTotals(TextScreen& screen, const SessionStats& stats, int row, TotalsColumns columns) {
+    screen.printAt(row, columns.hands, "HANDS PLAYED = " + numberText(stats.handsPlayed));
+    screen.printAt(row, columns.coins, "COINS WON = " + numberText(stats.coinsWon));
+    screen.printAt(row, columns.mistakes, "MISTAKES = " + numberText(stats.mistakes));
+}
+
 void drawStatusLine(Game& game, Platform& pc) {
     TextScreen& screen = pc.screen();
-    const SessionStats& stats = game.stats;
     screen.setColor(color::blue, color::lightGrey);
-    screen.printAt(statusRow, handsColumn, "HANDS PLAYED = " + numberText(stats.handsPlayed));
-    screen.printAt(statusRow, coinsColumn, "COINS WON = " + numberText(stats.coinsWon));
-    screen.printAt(statusRow, mistakesColumn, "MISTAKES = " + numberText(stats.mistakes));
+    printTotals(screen, game.stats, statusRow, statusColumns);
 }
 
 void showHundredHands(Game& game, Platform& pc) {

@@ -5,6 +5,17 @@
 
 namespace dw {
 
+// Where the three totals of a row begin.
+struct TotalsColumns {
+    int hands;
+    int coins;
+    int mistakes;
+};
+
+// "HANDS PLAYED = ", "COINS WON = " and "MISTAKES = " with their counts along a row, in the
+// colour in effect. The status line and the game history set them out differently.
+void printTotals(TextScreen& screen, const SessionStats& stats, int row, TotalsColumns columns);
+
 // "HANDS PLAYED = ", "COINS WON = " and "MISTAKES = " with their counts on row 23, in blue
 // on light grey, drawn over what is there. Leaves blue on light grey.
 void drawStatusLine(Game& game, Platform& pc);

@@ -1,7 +1,6 @@
 // The deal-your-own-cards editor: works in place on the five card faces on the table, then
 // plays them with five random replacement cards.
 #include <array>
-#include <cctype>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +10,7 @@
 #include "screen/placed_text.hpp"
 #include "screen/pacing.hpp"
 #include "screen/sound_effects.hpp"
+#include "session/letter_keys.hpp"
 #include "session/screens.hpp"
 
 namespace dw {
@@ -50,10 +50,6 @@ constexpr float stepPause = 0.2f;
 
 constexpr int columnOffset(int position) { return 12 * (position - 1); }
 
-bool isLetter(const std::optional<Key>& key, char letter) {
-    return key && (*key == letter || *key == std::toupper(static_cast<unsigned char>(letter)));
-}
-
 bool isRedSuit(int suit) { return suit == 3 || suit == 4; }
 int labelColour(int suit) { return isRedSuit(suit) ? color::red : color::black; }
 
@@ -62,7 +58,7 @@ int nextSuit(int suit) { return suit % 4 + 1; }
 int nextValue(int value) { return value == 13 ? 1 : value == 1 ? 2 : value + 1; }
 
 void setUp(TextScreen& screen) {
-    screen.printAt(promptEraser.row, promptEraser.column, promptEraser.text);
+    printText(screen, promptEraser);
     screen.setColor(color::blue, color::lightGrey);
     printTexts(screen, instructions);
 }

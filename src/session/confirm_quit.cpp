@@ -1,15 +1,14 @@
 // "QUIT VIDEO POKER ?": the one way out of the program.
-#include <optional>
-
-#include "screen/banner.hpp"
 #include "screen/colors.hpp"
+#include "session/key_waits.hpp"
+#include "session/letter_keys.hpp"
 #include "session/screens.hpp"
 
 namespace dw {
 
 namespace {
 
-bool isYes(Key key) { return key == 'Y' || key == 'y' || key == keyEsc; }
+bool isYes(Key key) { return isLetter(key, 'Y') || key == keyEsc; }
 
 }  // namespace
 
@@ -21,12 +20,7 @@ Entry confirmQuit(Game& game, Platform& pc) {
     screen.printAt(12, 33, " type Y or N ");
     screen.setColor(color::black, color::lightGrey);
 
-    std::optional<Key> key;
-    while (!key) {
-        showClock(pc);
-        key = pc.readKey();
-    }
-    if (isYes(*key)) {
+    if (isYes(waitForKeyShowingClock(pc))) {
         screen.clear();
         return Entry::Exit;
     }

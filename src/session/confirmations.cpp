@@ -1,8 +1,9 @@
 // The two questions asked before the game starts over: restart, or back to the main menu.
 #include <string_view>
 
-#include "screen/banner.hpp"
 #include "screen/colors.hpp"
+#include "session/key_waits.hpp"
+#include "session/letter_keys.hpp"
 #include "session/screens.hpp"
 
 namespace dw {
@@ -27,13 +28,10 @@ Key ask(Platform& pc, const Question& question) {
     screen.printAt(questionRow, question.column, question.text);
     screen.printAt(promptRow, promptColumn, answerPrompt);
     screen.setColor(color::black, color::lightGrey);
-    for (;;) {
-        showClock(pc);
-        if (const std::optional<Key> key = pc.readKey()) return *key;
-    }
+    return waitForKeyShowingClock(pc);
 }
 
-bool isYes(Key key) { return key == 'Y' || key == 'y'; }
+bool isYes(Key key) { return isLetter(key, 'Y'); }
 
 }  // namespace
 

@@ -1,6 +1,5 @@
 // The draw: each discarded position, left to right, takes the next replacement slot 6, 7, ...
 // of the hand; then the final hand is scored.
-#include "screen/card_painter.hpp"
 #include "screen/pacing.hpp"
 #include "session/score_hand.hpp"
 #include "session/screens.hpp"
@@ -19,11 +18,7 @@ Entry drawCards(Game& game, Platform& pc) {
         if (game.advice.correctPlay[position - 1] != 1) continue;
         ++table.nextReplacement;
         pacedPause(game, pc, 1);
-        const Card card = table.hand.slot(table.nextReplacement);
-        table.shownValues[position - 1] = cardValue(card);
-        table.shownSuits[position - 1] = cardSuit(card);
-        setFace(game, card);
-        paintCard(game, pc, position);
+        showCard(game, pc, position, table.hand.slot(table.nextReplacement));
     }
     return scoreHand(game, pc);
 }

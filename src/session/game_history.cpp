@@ -4,6 +4,8 @@
 #include "screen/banner.hpp"
 #include "screen/colors.hpp"
 #include "screen/number_text.hpp"
+#include "screen/status_line.hpp"
+#include "session/key_waits.hpp"
 #include "session/screens.hpp"
 
 namespace dw {
@@ -28,7 +30,7 @@ constexpr CountLine countLines[] = {
 static_assert(std::size(countLines) == std::tuple_size_v<decltype(GameHistory::counts)>);
 
 constexpr int totalsRow = 20;
-constexpr int handsColumn = 12, coinsColumn = 35, mistakesColumn = 56;
+constexpr TotalsColumns totalsColumns{12, 35, 56};
 constexpr int promptRow = 23, promptColumn = 9;
 constexpr std::string_view prompt = "Press any key to continue";
 
@@ -44,17 +46,13 @@ Entry showGameHistory(Game& game, Platform& pc) {
         screen.printAt(line.row, line.column, line.label);
         screen.print(numberText(stats.history.counts[i]));
     }
-    screen.printAt(totalsRow, handsColumn, "HANDS PLAYED = " + numberText(stats.handsPlayed));
-    screen.printAt(totalsRow, coinsColumn, "COINS WON = " + numberText(stats.coinsWon));
-    screen.printAt(totalsRow, mistakesColumn, "MISTAKES = " + numberText(stats.mistakes));
+    printTotals(screen, stats, totalsRow, totalsColumns);
     screen.printAt(promptRow, promptColumn, prompt);
     screen.setColor(color::black, color::lightGrey);
 
     // The key only ends the screen; the options menu redraws itself.
-    for (;;) {
-        showClock(pc);
-        if (pc.readKey()) return Entry::OptionsMenu;
-    }
+    waitForKeyShowingClock(pc);
+    return Entry::OptionsMenu;
 }
 
 }  // namespace dw

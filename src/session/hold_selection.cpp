@@ -9,6 +9,7 @@
 #include "screen/pacing.hpp"
 #include "screen/placed_text.hpp"
 #include "screen/sound_effects.hpp"
+#include "session/letter_keys.hpp"
 #include "session/play_check.hpp"
 #include "session/screens.hpp"
 #include "session/stick_input.hpp"
@@ -48,8 +49,6 @@ constexpr std::string_view pointerEraseBlanks =
     "                                                                     ";  // 69
 constexpr float pointerMovePause = 0.5f;
 
-void print(TextScreen& screen, const PlacedText& text) { printTexts(screen, {&text, 1}); }
-
 void showPrompts(Game& game, Platform& pc) {
     TextScreen& screen = pc.screen();
     screen.setColor(color::blue, color::lightGrey);
@@ -60,8 +59,8 @@ void showPrompts(Game& game, Platform& pc) {
     }
     if (!game.play.previousHandMode) {
         printTexts(screen, freshPrompt);
-        print(screen, game.play.autoDeal ? autoDealOnPrompt : autoDealOffPrompt);
-        if (game.stick.joystickPresent) print(screen, joystickPrompt);
+        printText(screen, game.play.autoDeal ? autoDealOnPrompt : autoDealOffPrompt);
+        if (game.stick.joystickPresent) printText(screen, joystickPrompt);
         return;
     }
     printTexts(screen, replayPrompt);
@@ -84,10 +83,6 @@ std::optional<int> togglePosition(Key key) {
         case 'm': case 'M': return 5;
         default: return std::nullopt;
     }
-}
-
-bool isLetter(std::optional<Key> key, char upper) {
-    return key && (*key == upper || *key == upper - 'A' + 'a');
 }
 
 void movePointer(Game& game, Platform& pc, int to) {
@@ -179,7 +174,7 @@ Entry selectHolds(Game& game, Platform& pc) {
         if (switchedOn) {
             play.autoDeal = true;
             screen.setColor(color::red, color::lightGrey);
-            print(screen, autoDealOnNotice);
+            printText(screen, autoDealOnNotice);
         } else {
             if (isLetter(key, 'X') && !play.tryAgainMode && !play.previousHandMode) {
                 return replayFromHoldSelection(game);
@@ -187,7 +182,7 @@ Entry selectHolds(Game& game, Platform& pc) {
             if (isLetter(key, 'D') && play.autoDeal) {
                 play.autoDeal = false;
                 screen.setColor(color::red, color::lightGrey);
-                print(screen, autoDealOffNotice);
+                printText(screen, autoDealOffNotice);
             }
         }
     }

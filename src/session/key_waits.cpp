@@ -1,5 +1,7 @@
 #include "session/key_waits.hpp"
 
+#include "screen/banner.hpp"
+
 namespace dw {
 
 namespace {
@@ -19,6 +21,13 @@ void waitForKeyValue(Platform& pc, Key wanted) {
 
 void waitForAnyKey(Platform& pc) {
     while (!pc.readKey()) pc.waitForKey(idleSeconds);
+}
+
+Key waitForKeyShowingClock(Platform& pc) {
+    for (;;) {
+        showClock(pc);
+        if (const std::optional<Key> key = pc.readKey()) return *key;
+    }
 }
 
 }  // namespace dw

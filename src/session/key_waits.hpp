@@ -1,5 +1,6 @@
 #pragma once
 // Waits that read keys until one they look for comes; every other key is read and dropped.
+// None of them reads the stick.
 #include "platform/platform.hpp"
 
 namespace dw {
@@ -8,5 +9,9 @@ namespace dw {
 void waitForKeyValue(Platform& pc, Key wanted);
 // Reads keys until any key is read, and drops it.
 void waitForAnyKey(Platform& pc);
+// The first key read, the clock drawn before every read in the colour in effect, so that
+// it keeps time while the screen waits. Reads without sleeping between them: an empty read
+// of the real keyboard already blocks for a moment.
+Key waitForKeyShowingClock(Platform& pc);
 
 }  // namespace dw

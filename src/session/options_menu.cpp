@@ -2,12 +2,13 @@
 // changes a setting in place.
 #include <array>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "help/title_box.hpp"
-#include "screen/banner.hpp"
 #include "screen/colors.hpp"
 #include "session/change_machines.hpp"
+#include "session/key_waits.hpp"
 #include "session/screens.hpp"
 #include "session/speed_menu.hpp"
 #include "session/table_ops.hpp"
@@ -64,8 +65,7 @@ constexpr std::array<Text, 5> lowerItems{{
 
 constexpr int soundRow = 18, soundColumn = 42;
 
-template <std::size_t n>
-void write(TextScreen& screen, const std::array<Text, n>& texts) {
+void write(TextScreen& screen, std::span<const Text> texts) {
     for (const Text& text : texts) {
         screen.setColor(text.colour, color::lightGrey);
         screen.printAt(text.row, text.column, text.text);
@@ -99,8 +99,7 @@ void drawSoundLabel(const Game& game, TextScreen& screen) {
 void drawMenu(const Game& game, Platform& pc) {
     TextScreen& screen = pc.screen();
     drawTitleBox(pc);
-    screen.setColor(heading.colour, color::lightGrey);
-    screen.printAt(heading.row, heading.column, heading.text);
+    write(screen, {&heading, 1});
     write(screen, upperItems);
     if (game.play.playMode == PlayMode::youPlay) {
         write(screen, youPlayRow);
@@ -108,7 +107,6 @@ void drawMenu(const Game& game, Platform& pc) {
         write(screen, computerPlaysRow);
     }
     write(screen, lowerItems);
-    screen.setColor(color::black, color::lightGrey);
     drawSoundLabel(game, screen);
 }
 
@@ -188,10 +186,7 @@ Entry showOptionsMenu(Game& game, Platform& pc) {
         drawMenu(game, pc);
         bool redraw = false;
         while (!redraw) {
-            const std::optional<Key> key = pc.readKey();
-            showClock(pc);
-            if (!key) continue;
-            if (const std::optional<Entry> next = actOnKey(game, pc, *key, redraw)) return *next;
+            if (const std::optional<Entry> next = actOnKey(game, pc, waitForKeyShowingClock(pc), redraw)) return *next;
         }
     }
 }

@@ -13,13 +13,13 @@ constexpr int replaySettleSeconds = 1;
 }  // namespace
 
 Entry scoreHand(Game& game, Platform& pc) {
-    const HandCategory category = classifyHand(game.table.shownValues, game.table.shownSuits);
     if (game.table.restoreHandPending) {
         waitSeconds(pc, replaySettleSeconds);
         return Entry::Settle;
     }
     if (game.play.tryAgainMode) return Entry::Settle;
 
+    const HandCategory category = classifyHand(game.table.shownValues, game.table.shownSuits);
     const PayRow& row = payRow(category);
     SessionStats& stats = game.stats;
     ++stats.handsPlayed;

@@ -9,6 +9,7 @@
 #include "screen/pacing.hpp"
 #include "screen/status_line.hpp"
 #include "session/key_waits.hpp"
+#include "session/letter_keys.hpp"
 #include "session/screens.hpp"
 #include "session/stick_input.hpp"
 
@@ -29,8 +30,6 @@ constexpr float promptPause = 1;
 constexpr float autoDealPause = 12;
 constexpr int fastestSpeed = 9;
 
-bool isX(std::optional<Key> key) { return key == 'x' || key == 'X'; }
-
 // The same ten cards again, from the show entry; no two-second wait.
 Entry playAgain(Game& game, Platform& pc) {
     pc.screen().clear();
@@ -49,7 +48,7 @@ std::optional<Entry> waitForDeal(Game& game, Platform& pc) {
     drawStatusLine(game, pc);
     for (;;) {
         const std::optional<Key> key = pc.readKey();
-        if (isX(key)) return playAgain(game, pc);
+        if (isLetter(key, 'X')) return playAgain(game, pc);
         screen.setColor(color::black, color::lightGrey);
         showClock(pc);
         screen.setColor(color::blue, color::lightGrey);
@@ -64,7 +63,7 @@ std::optional<Entry> waitForDeal(Game& game, Platform& pc) {
 Entry continueAfterReplay(Game& game, Platform& pc) {
     for (;;) {
         const std::optional<Key> key = pc.readKey();
-        if (isX(key)) return playAgain(game, pc);
+        if (isLetter(key, 'X')) return playAgain(game, pc);
         if (key == keySpace) {
             pc.readKey();
             return Entry::NewHand;
@@ -95,7 +94,7 @@ Entry settleHand(Game& game, Platform& pc) {
         for (int i = 0; i < pendingKeysDropped; ++i) pc.readKey();
     }
     const std::optional<Key> key = pc.readKey();
-    if (isX(key) && youPlay) return tryAgain(game, pc);
+    if (isLetter(key, 'X') && youPlay) return tryAgain(game, pc);
 
     if (!table.restoreHandPending && !play.autoDeal) {
         screen.printAt(promptRow, dealPromptColumn, dealPrompt);

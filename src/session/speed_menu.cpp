@@ -4,11 +4,11 @@
 #include <string_view>
 
 #include "help/title_box.hpp"
-#include "screen/banner.hpp"
 #include "screen/colors.hpp"
 #include "screen/placed_text.hpp"
 #include "screen/number_text.hpp"
 #include "screen/pacing.hpp"
+#include "session/key_waits.hpp"
 
 namespace dw {
 
@@ -43,15 +43,13 @@ void showSpeedMenu(Game& game, Platform& pc) {
     drawSpeedNumber(game, screen);
 
     for (;;) {
-        const std::optional<Key> key = pc.readKey();
-        showClock(pc);
-        if (!key) continue;
-        if (*key == keyEnter || *key == keyEsc) {
+        const Key key = waitForKeyShowingClock(pc);
+        if (key == keyEnter || key == keyEsc) {
             screen.setColor(color::black, color::lightGrey);
             return;
         }
-        if (*key >= '0' && *key <= '9') {
-            setSpeed(game, *key - '0');
+        if (key >= '0' && key <= '9') {
+            setSpeed(game, key - '0');
             drawSpeedNumber(game, screen);
         }
     }

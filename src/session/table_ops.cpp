@@ -25,14 +25,15 @@ void setFace(Game& game, Card card) {
     game.table.faceLabel = decoded.label;
 }
 
+void showCard(Game& game, Platform& pc, int position, Card card) {
+    game.table.shownValues[position - 1] = cardValue(card);
+    game.table.shownSuits[position - 1] = cardSuit(card);
+    setFace(game, card);
+    paintCard(game, pc, position);
+}
+
 void showHandCards(Game& game, Platform& pc) {
-    for (int position = 1; position <= 5; ++position) {
-        const Card card = game.table.hand.slot(position);
-        game.table.shownValues[position - 1] = cardValue(card);
-        game.table.shownSuits[position - 1] = cardSuit(card);
-        setFace(game, card);
-        paintCard(game, pc, position);
-    }
+    for (int position = 1; position <= 5; ++position) showCard(game, pc, position, game.table.hand.slot(position));
 }
 
 void dealFromDeck(Game& game, Platform& pc, int firstSlot) {

@@ -27,6 +27,14 @@ std::string evOptionConflict(const AnalyzeOptions& options) {
     return "";
 }
 
+// The action of an option without a value: it only switches its flag on.
+auto setsFlag(bool AnalyzeOptions::*flag) {
+    return [flag](AnalyzeOptions& options, std::string_view) {
+        options.*flag = true;
+        return std::string();
+    };
+}
+
 }  // namespace
 
 // ---- answers -----------------------------------------------------------------------
@@ -54,27 +62,15 @@ void appendAnswer(const AnalyzedHand& analyzed, std::string& line) {
 
 const std::vector<OptionSpec>& optionTable() {
     static const std::vector<OptionSpec> table{
-        {"--help", "-h", "", "show this help and exit",
-         [](AnalyzeOptions& options, std::string_view) {
-             options.help = true;
-             return std::string();
-         }},
-        {"--ev", "", "", "value every hold of each hand exactly (see below)",
-         [](AnalyzeOptions& options, std::string_view) {
-             options.ev = true;
-             return std::string();
-         }},
+        {"--help", "-h", "", "show this help and exit", setsFlag(&AnalyzeOptions::help)},
+        {"--ev", "", "", "value every hold of each hand exactly (see below)", setsFlag(&AnalyzeOptions::ev)},
         {"--hold", "", "HDHHH", "with --ev: also grade this hold, H hold, D discard",
          [](AnalyzeOptions& options, std::string_view value) {
              std::string error;
              options.evSettings.playerHold = parseHoldPattern(value, error);
              return error;
          }},
-        {"--game", "", "", "the whole machine over all 2598960 deals (see below)",
-         [](AnalyzeOptions& options, std::string_view) {
-             options.game = true;
-             return std::string();
-         }},
+        {"--game", "", "", "the whole machine over all 2598960 deals (see below)", setsFlag(&AnalyzeOptions::game)},
         {"--pay", "", "LIST", "with --ev or --game: another pay table (see below)",
          [](AnalyzeOptions& options, std::string_view value) {
              std::string error;
