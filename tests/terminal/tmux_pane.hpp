@@ -273,7 +273,9 @@ public:
     const std::string& dir() const { return dir_; }
 
     ProgramResult tmux(std::vector<std::string> arguments) const {
-        arguments.insert(arguments.begin(), {"tmux", "-u", "-L", socket_, "-f", "/dev/null"});
+        // A socket inside the pane's own directory goes when the directory does; tmux leaves
+        // its socket file behind after kill-server.
+        arguments.insert(arguments.begin(), {"tmux", "-u", "-S", dir_ + "/" + socket_, "-f", "/dev/null"});
         return runProgram(arguments);
     }
     // Types the text literally, then Enter.

@@ -87,6 +87,9 @@ bool haveModesBeforeGame = false;
 std::array<char, 256> leaveScreen{};
 std::size_t leaveScreenLength = 0;
 
+#if !defined(__SANITIZE_ADDRESS__)
+// (A sanitizer build keeps its own handlers, which report the fault.)
+#define DEALWISE_CRASH_HANDLERS 1
 constexpr std::array<int, 5> crashSignals{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 std::array<struct sigaction, crashSignals.size()> previousCrashActions{};
 
@@ -97,6 +100,7 @@ void onCrash(int signal) {
     }
     raise(signal);  // the handler was reset on entry, so this ends the program with the signal
 }
+#endif
 
 void noteHowToLeaveScreen() {
     leaveScreenLength = 0;
@@ -110,8 +114,7 @@ void noteHowToLeaveScreen() {
 }
 
 void installCrashHandlers() {
-#if !defined(__SANITIZE_ADDRESS__)
-    // (A sanitizer build keeps its own handlers, which report the fault.)
+#if DEALWISE_CRASH_HANDLERS
     for (std::size_t i = 0; i < crashSignals.size(); ++i) {
         struct sigaction action {};
         action.sa_handler = onCrash;
@@ -126,7 +129,7 @@ void restoreHandlers() {
     for (std::size_t i = 0; i < handledSignals.size(); ++i) {
         sigaction(handledSignals[i].number, &previousActions[i], nullptr);
     }
-#if !defined(__SANITIZE_ADDRESS__)
+#if DEALWISE_CRASH_HANDLERS
     for (std::size_t i = 0; i < crashSignals.size(); ++i) sigaction(crashSignals[i], &previousCrashActions[i], nullptr);
 #endif
 }
