@@ -18,6 +18,8 @@
 #include <string>
 #include <string_view>
 #include <thread>
+
+#include "platform/utf8.hpp"
 #include <vector>
 
 extern char** environ;
@@ -167,26 +169,6 @@ inline PaneRows parseCapture(std::string_view capture) {
     return rows;
 }
 
-inline std::string toUtf8(char32_t c) {
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
-}
-
 }  // namespace detail
 
 // What the pane shows at one moment.
@@ -205,7 +187,7 @@ public:
     // The characters of a span of a row, as UTF-8.
     std::string text(int row, int column, int length) const {
         std::string out;
-        for (int c = column; c < column + length; ++c) out += detail::toUtf8(cell(row, c).character);
+        for (int c = column; c < column + length; ++c) appendUtf8(out, cell(row, c).character);
         return out;
     }
     std::string row(int r) const { return text(r, 1, 400); }

@@ -1,4 +1,5 @@
 #include "tools/analyze_cli.hpp"
+#include "tools/cli_runner.hpp"
 
 #include <gtest/gtest.h>
 
@@ -77,35 +78,8 @@ TEST(ParseHand, ReadsValuesAndSuitsInEitherCase) {
     }
 }
 
-// Runs the program on arguments and standard input and keeps what it writes.
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-Outcome run(std::vector<const char*> args, const std::string& input = "") {
-    args.insert(args.begin(), "dealwise-analyze");
-    std::string inputCopy = input;
-    std::FILE* in = inputCopy.empty() ? std::fopen("/dev/null", "r")
-                                      : fmemopen(inputCopy.data(), inputCopy.size(), "r");
-    char* outData = nullptr;
-    char* errData = nullptr;
-    std::size_t outSize = 0;
-    std::size_t errSize = 0;
-    std::FILE* out = open_memstream(&outData, &outSize);
-    std::FILE* err = open_memstream(&errData, &errSize);
-    Outcome result;
-    result.status = analyzeMain(static_cast<int>(args.size()), args.data(), in, out, err);
-    std::fclose(in);
-    std::fclose(out);
-    std::fclose(err);
-    result.out.assign(outData, outSize);
-    result.err.assign(errData, errSize);
-    std::free(outData);
-    std::free(errData);
-    return result;
-}
+using testing::Outcome;
+using testing::run;
 
 TEST(AnalyzeMain, AnswersEachHandArgumentOnItsOwnLine) {
     const Outcome r = run({"Tc Ts Jd Qs Kh", "10h jd qs kc 5h", "9s 9h 9d 9c Kd"});

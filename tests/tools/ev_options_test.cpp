@@ -6,37 +6,13 @@
 #include <vector>
 
 #include "tools/analyze_cli.hpp"
+#include "tools/cli_runner.hpp"
 
 namespace dw::tools {
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-Outcome run(std::vector<const char*> args, const std::string& input = "") {
-    args.insert(args.begin(), "dealwise-analyze");
-    std::string inputCopy = input;
-    std::FILE* in = inputCopy.empty() ? std::fopen("/dev/null", "r") : fmemopen(inputCopy.data(), inputCopy.size(), "r");
-    char* outData = nullptr;
-    char* errData = nullptr;
-    std::size_t outSize = 0;
-    std::size_t errSize = 0;
-    std::FILE* out = open_memstream(&outData, &outSize);
-    std::FILE* err = open_memstream(&errData, &errSize);
-    Outcome result;
-    result.status = analyzeMain(static_cast<int>(args.size()), args.data(), in, out, err);
-    std::fclose(in);
-    std::fclose(out);
-    std::fclose(err);
-    result.out.assign(outData, outSize);
-    result.err.assign(errData, errSize);
-    std::free(outData);
-    std::free(errData);
-    return result;
-}
+using testing::Outcome;
+using testing::run;
 
 std::size_t countOf(const std::string& text, const std::string& part) {
     std::size_t count = 0;
