@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "../tests/terminal/tmux_pane.hpp"
+#include "support/tmux_pane.hpp"
 
 namespace {
 

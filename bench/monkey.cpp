@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "session/monkey_session.hpp"
+#include "support/monkey_session.hpp"
 
 int main(int argc, char** argv) {
     const std::uint64_t keys = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 10'000'000;

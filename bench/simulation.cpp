@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <limits>
 
-#include "screen/pacing.hpp"
-#include "session/scripted_session.hpp"
+#include "presentation/pacing.hpp"
+#include "support/scripted_session.hpp"
 
 int main(int argc, char** argv) {
     const long hands = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 1'000'000;
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     pc.random.reseed(seed);
     pc.keys.maxVirtualSeconds = std::numeric_limits<double>::infinity();
     dw::Game game;
-    dw::prepareForPlay(game, dw::PlayMode::computerPlays);
+    dw::prepareForPlay(game, dw::PlayMode::ComputerPlays);
     dw::setSpeed(game, 9);
     pc.keys.stopWhen = [&] { return game.stats.handsPlayed >= hands; };
 

@@ -13,8 +13,8 @@
 #include "platform/terminal/disk_files.hpp"
 #include "platform/terminal/terminal_session.hpp"
 #include "platform/terminal/wall_clock.hpp"
-#include "session/game.hpp"
-#include "session/screens.hpp"
+#include "state/game.hpp"
+#include "session/entry_points.hpp"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The ordered strategy chart: 73 rows, the first whose condition holds picks the hold.
-#include "advisor/hand_analysis.hpp"
+#include "cards/hand_analysis.hpp"
 #include "cards/hold_mask.hpp"
 
 namespace dw {

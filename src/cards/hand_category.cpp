@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "advisor/hand_analysis.hpp"
+#include "cards/hand_analysis.hpp"
 
 namespace dw {
 

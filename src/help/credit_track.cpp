@@ -4,9 +4,9 @@
 
 #include "help/credits.hpp"
 #include "help/title_box.hpp"
-#include "screen/banner.hpp"
-#include "screen/colors.hpp"
-#include "screen/pacing.hpp"
+#include "presentation/banner.hpp"
+#include "presentation/colors.hpp"
+#include "presentation/pacing.hpp"
 
 namespace dw {
 
@@ -44,18 +44,18 @@ constexpr int secondTurnsForward = 16, secondTurnsBackward = 21;
 
 struct Symbol {
     int position = 1;
-    TrackDirection direction = TrackDirection::forward;
+    TrackDirection direction = TrackDirection::Forward;
     SymbolLook look;
 };
 
 int randomBelow(Platform& pc, int n) { return static_cast<int>(std::floor(pc.random() * n)); }
 
 void maybeTurn(Platform& pc, Symbol& symbol, int forwardChance, int backwardChance) {
-    if (symbol.direction == TrackDirection::backward && randomBelow(pc, forwardChance) == 1) {
-        symbol.direction = TrackDirection::forward;
+    if (symbol.direction == TrackDirection::Backward && randomBelow(pc, forwardChance) == 1) {
+        symbol.direction = TrackDirection::Forward;
     }
-    if (symbol.direction == TrackDirection::forward && randomBelow(pc, backwardChance) == 1) {
-        symbol.direction = TrackDirection::backward;
+    if (symbol.direction == TrackDirection::Forward && randomBelow(pc, backwardChance) == 1) {
+        symbol.direction = TrackDirection::Backward;
     }
 }
 
@@ -89,8 +89,8 @@ void celebrateMeeting(Game& game, Platform& pc, const CreditTrack& track, Symbol
     first.look = looks.first;
     second.look = looks.second;
     // They bounce off each other.
-    first.direction = TrackDirection::backward;
-    second.direction = TrackDirection::forward;
+    first.direction = TrackDirection::Backward;
+    second.direction = TrackDirection::Forward;
 }
 
 }  // namespace
@@ -107,7 +107,7 @@ CreditTrack buildCreditTrack() {
 }
 
 int moveOnTrack(int position, TrackDirection direction) {
-    if (direction == TrackDirection::forward) {
+    if (direction == TrackDirection::Forward) {
         const int next = position + 1;
         return next > trackLength - 1 ? 1 : next;
     }
@@ -122,8 +122,8 @@ SymbolLooks lookAfterMeeting(int number) { return looksAfterMeeting.at(static_ca
 void chaseRoundBanner(Game& game, Platform& pc) {
     TextScreen& screen = pc.screen();
     const CreditTrack track = buildCreditTrack();
-    Symbol first{1 + randomBelow(pc, 25), TrackDirection::forward, redHeart};
-    Symbol second{30 + randomBelow(pc, 25), TrackDirection::forward, redDiamond};
+    Symbol first{1 + randomBelow(pc, 25), TrackDirection::Forward, redHeart};
+    Symbol second{30 + randomBelow(pc, 25), TrackDirection::Forward, redDiamond};
     for (;;) {
         first.position = moveOnTrack(first.position, first.direction);
         second.position = moveOnTrack(second.position, second.direction);

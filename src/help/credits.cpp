@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "help/title_box.hpp"
-#include "screen/banner.hpp"
-#include "screen/colors.hpp"
-#include "screen/placed_text.hpp"
+#include "presentation/banner.hpp"
+#include "presentation/colors.hpp"
+#include "presentation/placed_text.hpp"
 
 namespace dw {
 

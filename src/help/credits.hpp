@@ -4,7 +4,7 @@
 #include <array>
 
 #include "platform/platform.hpp"
-#include "session/game.hpp"
+#include "state/game.hpp"
 
 namespace dw {
 
@@ -23,7 +23,7 @@ struct TrackPlace {
 using CreditTrack = std::array<TrackPlace, trackLength + 1>;
 CreditTrack buildCreditTrack();
 
-enum class TrackDirection { forward, backward };
+enum class TrackDirection { Forward, Backward };
 
 // One step along the track. A forward step from 55 goes straight to 1 and a backward step
 // from 2 straight to 56, so 56 is only reached going backward and 1 only going forward.

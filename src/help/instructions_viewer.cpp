@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "screen/colors.hpp"
-#include "screen/placed_text.hpp"
-#include "session/screens.hpp"
+#include "presentation/colors.hpp"
+#include "presentation/placed_text.hpp"
+#include "help/help_screens.hpp"
 
 namespace dw {
 

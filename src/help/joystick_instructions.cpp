@@ -4,10 +4,10 @@
 #include <array>
 #include <string_view>
 
-#include "screen/colors.hpp"
-#include "screen/placed_text.hpp"
-#include "session/screens.hpp"
-#include "session/table_ops.hpp"
+#include "presentation/colors.hpp"
+#include "presentation/placed_text.hpp"
+#include "help/help_screens.hpp"
+#include "state/hand_copies.hpp"
 
 namespace dw {
 

@@ -1,6 +1,6 @@
 #include "help/title_box.hpp"
 
-#include "screen/banner.hpp"
+#include "presentation/banner.hpp"
 
 namespace dw {
 

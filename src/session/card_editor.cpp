@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "screen/banner.hpp"
-#include "screen/colors.hpp"
-#include "screen/placed_text.hpp"
-#include "screen/pacing.hpp"
-#include "screen/sound_effects.hpp"
+#include "presentation/banner.hpp"
+#include "presentation/colors.hpp"
+#include "presentation/placed_text.hpp"
+#include "presentation/pacing.hpp"
+#include "presentation/sound_effects.hpp"
 #include "session/letter_keys.hpp"
-#include "session/screens.hpp"
+#include "session/entry_points.hpp"
 
 namespace dw {
 

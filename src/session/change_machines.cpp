@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string_view>
 
-#include "screen/colors.hpp"
-#include "screen/number_text.hpp"
-#include "screen/pacing.hpp"
-#include "screen/sound_effects.hpp"
+#include "presentation/colors.hpp"
+#include "presentation/number_text.hpp"
+#include "presentation/pacing.hpp"
+#include "presentation/sound_effects.hpp"
 
 namespace dw {
 

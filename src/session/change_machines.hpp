@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/platform.hpp"
-#include "session/game.hpp"
+#include "state/game.hpp"
 
 namespace dw {
 

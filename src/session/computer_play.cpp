@@ -2,10 +2,10 @@
 // the hand is drawn with them. A replayed hand waits for the player at each step instead.
 #include <string_view>
 
-#include "screen/pacing.hpp"
+#include "presentation/pacing.hpp"
 #include "session/key_waits.hpp"
 #include "session/play_check.hpp"
-#include "session/screens.hpp"
+#include "session/entry_points.hpp"
 
 namespace dw {
 

@@ -1,8 +1,8 @@
 // "QUIT VIDEO POKER ?": the one way out of the program.
-#include "screen/colors.hpp"
+#include "presentation/colors.hpp"
 #include "session/key_waits.hpp"
 #include "session/letter_keys.hpp"
-#include "session/screens.hpp"
+#include "session/entry_points.hpp"
 
 namespace dw {
 

@@ -1,10 +1,10 @@
 // The two questions asked before the game starts over: restart, or back to the main menu.
 #include <string_view>
 
-#include "screen/colors.hpp"
+#include "presentation/colors.hpp"
 #include "session/key_waits.hpp"
 #include "session/letter_keys.hpp"
-#include "session/screens.hpp"
+#include "session/entry_points.hpp"
 
 namespace dw {
 

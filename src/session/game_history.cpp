@@ -1,12 +1,12 @@
 // The Game History screen: how many hands ended in each category, and the session totals.
 #include <string_view>
 
-#include "screen/banner.hpp"
-#include "screen/colors.hpp"
-#include "screen/number_text.hpp"
-#include "screen/status_line.hpp"
+#include "presentation/banner.hpp"
+#include "presentation/colors.hpp"
+#include "presentation/number_text.hpp"
+#include "presentation/status_line.hpp"
 #include "session/key_waits.hpp"
-#include "session/screens.hpp"
+#include "session/entry_points.hpp"
 
 namespace dw {
 

@@ -3,17 +3,17 @@
 #include <optional>
 #include <string_view>
 
-#include "screen/banner.hpp"
-#include "screen/card_painter.hpp"
-#include "screen/colors.hpp"
-#include "screen/pacing.hpp"
-#include "screen/placed_text.hpp"
-#include "screen/sound_effects.hpp"
+#include "presentation/banner.hpp"
+#include "presentation/card_painter.hpp"
+#include "presentation/colors.hpp"
+#include "presentation/pacing.hpp"
+#include "presentation/placed_text.hpp"
+#include "presentation/sound_effects.hpp"
 #include "session/letter_keys.hpp"
 #include "session/play_check.hpp"
-#include "session/screens.hpp"
+#include "session/entry_points.hpp"
 #include "session/stick_input.hpp"
-#include "session/table_ops.hpp"
+#include "state/hand_copies.hpp"
 
 namespace dw {
 

@@ -1,6 +1,6 @@
 #include "session/key_waits.hpp"
 
-#include "screen/banner.hpp"
+#include "presentation/banner.hpp"
 
 namespace dw {
 

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "help/title_box.hpp"
-#include "screen/colors.hpp"
-#include "screen/placed_text.hpp"
-#include "session/screens.hpp"
+#include "presentation/colors.hpp"
+#include "presentation/placed_text.hpp"
+#include "session/entry_points.hpp"
 
 namespace dw {
 
@@ -45,12 +45,12 @@ void drawMenu(const Game& game, TextScreen& screen) {
 std::optional<MenuChoice> actOnKey(Game& game, TextScreen& screen, Key key) {
     switch (key) {
         case '1':
-            game.play.playMode = PlayMode::computerPlays;
+            game.play.playMode = PlayMode::ComputerPlays;
             game.play.autoDeal = true;
             return MenuChoice::Play;
         case '2':
         case keyEnter:
-            game.play.playMode = PlayMode::youPlay;
+            game.play.playMode = PlayMode::YouPlay;
             game.play.autoDeal = false;
             return MenuChoice::Play;
         case '3': return MenuChoice::Instructions;
@@ -77,7 +77,7 @@ MenuChoice runMainMenu(Game& game, Platform& pc) {
         const std::optional<Key> key = pc.readKey();
         // The stick is not even read without one: a stray reading must not start a game.
         if (game.stick.joystickPresent && pc.fireButton()) {
-            game.play.playMode = PlayMode::youPlay;
+            game.play.playMode = PlayMode::YouPlay;
             return MenuChoice::Play;
         }
         if (!key) continue;

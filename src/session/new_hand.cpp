@@ -1,12 +1,13 @@
 // The start of every hand: the table screen, the ten-card deal, and the show of the five
 // cards with the advisor's verdict worked out before the player sees a prompt.
 #include "advisor/chart.hpp"
-#include "screen/banner.hpp"
-#include "screen/colors.hpp"
-#include "screen/sound_effects.hpp"
-#include "screen/status_line.hpp"
-#include "session/screens.hpp"
-#include "session/table_ops.hpp"
+#include "presentation/banner.hpp"
+#include "presentation/colors.hpp"
+#include "presentation/sound_effects.hpp"
+#include "presentation/status_line.hpp"
+#include "session/entry_points.hpp"
+#include "session/table_cards.hpp"
+#include "state/hand_copies.hpp"
 
 namespace dw {
 
@@ -20,7 +21,7 @@ constexpr int optionsPromptRow = 16, optionsPromptColumn = 24;
 // second is dealt, so it gets the copy twice.
 bool firstHands(const Game& game) {
     const int played = game.stats.handsPlayed;
-    return game.play.playMode == PlayMode::youPlay ? played < 1 : played < 2;
+    return game.play.playMode == PlayMode::YouPlay ? played < 1 : played < 2;
 }
 
 // From the deal on, shared with the completion of the player's own cards: all ten slots
@@ -51,7 +52,7 @@ Entry newHand(Game& game, Platform& pc) {
     screen.printAt(jackpotRow, jackpotColumn, "JACKPOT = 4000 COINS");
     screen.setColor(color::black, color::lightGrey);
     showClock(pc);
-    if (game.play.playMode == PlayMode::computerPlays) {
+    if (game.play.playMode == PlayMode::ComputerPlays) {
         screen.setColor(color::blue, color::lightGrey);
         screen.printAt(optionsPromptRow, optionsPromptColumn, "PRESS THE SPACEBAR FOR OPTIONS MENU");
         screen.setColor(color::black, color::lightGrey);
@@ -69,7 +70,7 @@ Entry showHand(Game& game, Platform& pc) {
     pc.screen().setColor(color::black, color::lightGrey);
     showHandCards(game, pc);
     game.advice = adviseHand(game.table.shownValues, game.table.shownSuits);
-    return game.play.playMode == PlayMode::youPlay ? Entry::HoldSelection : Entry::ComputerPlays;
+    return game.play.playMode == PlayMode::YouPlay ? Entry::HoldSelection : Entry::ComputerPlays;
 }
 
 }  // namespace dw

@@ -6,12 +6,12 @@
 #include <string_view>
 
 #include "help/title_box.hpp"
-#include "screen/colors.hpp"
+#include "presentation/colors.hpp"
 #include "session/change_machines.hpp"
 #include "session/key_waits.hpp"
-#include "session/screens.hpp"
+#include "session/entry_points.hpp"
 #include "session/speed_menu.hpp"
-#include "session/table_ops.hpp"
+#include "state/hand_copies.hpp"
 
 namespace dw {
 
@@ -101,7 +101,7 @@ void drawMenu(const Game& game, Platform& pc) {
     drawTitleBox(pc);
     write(screen, {&heading, 1});
     write(screen, upperItems);
-    if (game.play.playMode == PlayMode::youPlay) {
+    if (game.play.playMode == PlayMode::YouPlay) {
         write(screen, youPlayRow);
     } else {
         write(screen, computerPlaysRow);
@@ -113,12 +113,12 @@ void drawMenu(const Game& game, Platform& pc) {
 void switchPlayMode(Game& game, TextScreen& screen) {
     PlayFlags& play = game.play;
     play.previousHandMode = false;
-    if (play.playMode == PlayMode::youPlay) {
-        play.playMode = PlayMode::computerPlays;
+    if (play.playMode == PlayMode::YouPlay) {
+        play.playMode = PlayMode::ComputerPlays;
         play.autoDeal = true;
         write(screen, switchToComputer);
     } else {
-        play.playMode = PlayMode::youPlay;
+        play.playMode = PlayMode::YouPlay;
         play.autoDeal = false;
         write(screen, switchToYou);
     }
@@ -129,7 +129,7 @@ void switchPlayMode(Game& game, TextScreen& screen) {
 
 // In you-play mode a hand is in progress when the menu opens; keep it for the next deal.
 void putAsideWhenPlaying(Game& game) {
-    if (game.play.playMode == PlayMode::youPlay) putHandAside(game);
+    if (game.play.playMode == PlayMode::YouPlay) putHandAside(game);
 }
 
 // One key of the menu: the entry to go to, or nothing to stay. `redraw` asks for the whole
@@ -160,7 +160,7 @@ std::optional<Entry> actOnKey(Game& game, Platform& pc, Key key, bool& redraw) {
             // Set first, so that putting the hand aside leaves the pending restore alone.
             game.table.ownCardsPending = true;
             putHandAside(game);
-            game.play.playMode = PlayMode::youPlay;
+            game.play.playMode = PlayMode::YouPlay;
             pc.screen().clear();
             return Entry::Show;
         case '8':

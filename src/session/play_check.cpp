@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "screen/card_painter.hpp"
-#include "screen/colors.hpp"
-#include "screen/pacing.hpp"
-#include "screen/sound_effects.hpp"
+#include "presentation/card_painter.hpp"
+#include "presentation/colors.hpp"
+#include "presentation/pacing.hpp"
+#include "presentation/sound_effects.hpp"
 
 namespace dw {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Judging the player's holds against the correct play of the hand on the table.
 #include "platform/platform.hpp"
-#include "session/game.hpp"
+#include "state/game.hpp"
 
 namespace dw {
 

@@ -1,7 +1,7 @@
 // The replay entry: the hand before this one comes back to the table. Whoever sends the game
 // here has put the hand in progress aside and set previousHandMode.
-#include "session/screens.hpp"
-#include "session/table_ops.hpp"
+#include "session/entry_points.hpp"
+#include "state/hand_copies.hpp"
 
 namespace dw {
 

@@ -1,4 +1,5 @@
-#include "session/screens.hpp"
+#include "help/help_screens.hpp"
+#include "session/entry_points.hpp"
 
 namespace dw {
 
@@ -16,7 +17,7 @@ Entry runEntry(Entry entry, Game& game, Platform& pc) {
         case Entry::Replay: return replayPreviousHand(game, pc);
         case Entry::HoldSelection: return selectHolds(game, pc);
         case Entry::ComputerPlays: return computerPlayHand(game, pc);
-        case Entry::Draw: return drawCards(game, pc);
+        case Entry::Draw: return replaceDiscards(game, pc);
         case Entry::Settle: return settleHand(game, pc);
         case Entry::OptionsMenu: return showOptionsMenu(game, pc);
         case Entry::ConfirmRestart: return confirmRestart(game, pc);

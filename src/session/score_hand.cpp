@@ -2,9 +2,9 @@
 
 #include "cards/hand_category.hpp"
 #include "cards/pay_table.hpp"
-#include "screen/pacing.hpp"
-#include "screen/result_display.hpp"
-#include "screen/sound_effects.hpp"
+#include "presentation/pacing.hpp"
+#include "presentation/result_display.hpp"
+#include "presentation/sound_effects.hpp"
 
 namespace dw {
 

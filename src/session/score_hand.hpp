@@ -1,8 +1,8 @@
 #pragma once
 // Scoring the final five cards on the table.
 #include "platform/platform.hpp"
-#include "session/entry.hpp"
-#include "session/game.hpp"
+#include "state/entry.hpp"
+#include "state/game.hpp"
 
 namespace dw {
 

@@ -4,13 +4,13 @@
 #include <optional>
 #include <string_view>
 
-#include "screen/banner.hpp"
-#include "screen/colors.hpp"
-#include "screen/pacing.hpp"
-#include "screen/status_line.hpp"
+#include "presentation/banner.hpp"
+#include "presentation/colors.hpp"
+#include "presentation/pacing.hpp"
+#include "presentation/status_line.hpp"
 #include "session/key_waits.hpp"
 #include "session/letter_keys.hpp"
-#include "session/screens.hpp"
+#include "session/entry_points.hpp"
 #include "session/stick_input.hpp"
 
 namespace dw {
@@ -85,7 +85,7 @@ Entry settleHand(Game& game, Platform& pc) {
     TextScreen& screen = pc.screen();
     PlayFlags& play = game.play;
     Table& table = game.table;
-    const bool youPlay = play.playMode == PlayMode::youPlay;
+    const bool youPlay = play.playMode == PlayMode::YouPlay;
 
     play.tryAgainMode = false;
     screen.setColor(color::blue, color::lightGrey);

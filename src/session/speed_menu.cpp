@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "help/title_box.hpp"
-#include "screen/colors.hpp"
-#include "screen/placed_text.hpp"
-#include "screen/number_text.hpp"
-#include "screen/pacing.hpp"
+#include "presentation/colors.hpp"
+#include "presentation/placed_text.hpp"
+#include "presentation/number_text.hpp"
+#include "presentation/pacing.hpp"
 #include "session/key_waits.hpp"
 
 namespace dw {

@@ -1,8 +1,8 @@
 // The full start and the restart entry: where the program begins, and begins again.
 #include "help/credits.hpp"
-#include "screen/colors.hpp"
-#include "screen/pacing.hpp"
-#include "session/screens.hpp"
+#include "presentation/colors.hpp"
+#include "presentation/pacing.hpp"
+#include "session/entry_points.hpp"
 
 namespace dw {
 

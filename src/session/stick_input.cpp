@@ -1,6 +1,6 @@
 #include "session/stick_input.hpp"
 
-#include "screen/pacing.hpp"
+#include "presentation/pacing.hpp"
 
 namespace dw {
 

@@ -2,7 +2,7 @@
 // The joystick as the play loops read it: a direction counts when the reading is beyond its
 // calibrated limit, and most uses ask that it still be there after a short pause.
 #include "platform/platform.hpp"
-#include "session/game.hpp"
+#include "state/game.hpp"
 
 namespace dw {
 

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "platform/headless/headless_pc.hpp"
-#include "screen/colors.hpp"
-#include "session/scripted_session.hpp"
+#include "presentation/colors.hpp"
+#include "help/help_screens.hpp"
+#include "support/scripted_session.hpp"
 
 namespace dw {
 namespace {
@@ -19,7 +20,7 @@ struct StickRig {
     Game game;
 
     StickRig() {
-        prepareForPlay(game, PlayMode::youPlay);
+        prepareForPlay(game, PlayMode::YouPlay);
         game.stick.joystickPresent = true;
         pc.screen().setColor(color::black, color::lightGrey);
         pc.stick.set({128, 100, false});

@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "platform/headless/headless_pc.hpp"
-#include "screen/colors.hpp"
-#include "session/screens.hpp"
+#include "presentation/colors.hpp"
+#include "help/help_screens.hpp"
+#include "session/entry_points.hpp"
 
 namespace dw::test {
 

@@ -26,8 +26,8 @@ using testing::tenCards;
 const TenCards interrupted = tenCards("Ac 7d 7h Js Kc 2d 3s 9h Qc 5d");
 
 TEST(CardEditorFlow, SevenShowsTheHandAgainAndOpensTheEditorOnIt) {
-    for (PlayMode mode : {PlayMode::youPlay, PlayMode::computerPlays}) {
-        SCOPED_TRACE(mode == PlayMode::youPlay ? "you play" : "computer plays");
+    for (PlayMode mode : {PlayMode::YouPlay, PlayMode::ComputerPlays}) {
+        SCOPED_TRACE(mode == PlayMode::YouPlay ? "you play" : "computer plays");
         HeadlessPc pc;
         greyScreen(pc);
         Game game;
@@ -42,7 +42,7 @@ TEST(CardEditorFlow, SevenShowsTheHandAgainAndOpensTheEditorOnIt) {
         EXPECT_EQ(end.lastEntry, Entry::CardEditor);
         EXPECT_EQ(script.visited, (std::vector<Entry>{Entry::OptionsMenu, Entry::Show, Entry::HoldSelection,
                                                       Entry::CardEditor}));
-        EXPECT_EQ(game.play.playMode, PlayMode::youPlay);
+        EXPECT_EQ(game.play.playMode, PlayMode::YouPlay);
         EXPECT_EQ(game.play.autoDeal, autoDeal);
         EXPECT_TRUE(game.table.ownCardsPending);
 
@@ -76,7 +76,7 @@ TEST(CardEditorFlow, OwnHandIsPlayedUncountedWithFreshCardsThenTheInterruptedHan
         SCOPED_TRACE(c.name);
         HeadlessPc pc;
         Game game;
-        prepareForPlay(game, PlayMode::youPlay);
+        prepareForPlay(game, PlayMode::YouPlay);
         const TenCards fresh = tenCards("4s 5s 6s 8c 9c 2h 3h 4h 5h 6h");  // the deal made for the restore
         const std::vector<int> replacements{cardFromText("Tc"), cardFromText("Td"), cardFromText("Ts"),
                                             cardFromText("Th"), cardFromText("Jc")};
@@ -123,7 +123,7 @@ TEST(CardEditorFlow, OwnCardDealsInARowNeverRunTheDeckDryNorRepeatACard) {
     constexpr int rounds = 12;
     HeadlessPc pc;
     Game game;
-    prepareForPlay(game, PlayMode::youPlay);
+    prepareForPlay(game, PlayMode::YouPlay);
     // Only one ace among the five: stepping the first card's suit never makes a duplicate.
     pc.random.scriptCards(std::vector<int>(interrupted.begin(), interrupted.end()));
     ScreenScript screens;
@@ -174,7 +174,7 @@ TEST(CardEditorFlow, OwnCardDealsInARowNeverRunTheDeckDryNorRepeatACard) {
 TEST(CardEditorFlow, EscAbandonsTheEditingAndTheInterruptedHandComesBackWhole) {
     HeadlessPc pc;
     Game game;
-    prepareForPlay(game, PlayMode::youPlay);
+    prepareForPlay(game, PlayMode::YouPlay);
     std::vector<int> script(interrupted.begin(), interrupted.end());
     const TenCards fresh = tenCards("4s 5s 6s 8c 9c 2h 3h 4h 5h 6h");
     script.insert(script.end(), fresh.begin(), fresh.end());

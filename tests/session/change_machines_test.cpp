@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cards/shown_hand.hpp"
-#include "screen/sound_effects.hpp"
+#include "presentation/sound_effects.hpp"
 #include "session/change_machines.hpp"
 #include "session/options_fixture.hpp"
 
@@ -29,7 +29,7 @@ struct MachineFixture {
     HeadlessPc pc;
     Game game;
     MachineFixture() {
-        prepareForPlay(game, PlayMode::youPlay);
+        prepareForPlay(game, PlayMode::YouPlay);
         dealOnTable(game, interrupted);
         game.stats.handsPlayed = 41;
         game.stats.coinsWon = 17;

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "platform/headless/headless_pc.hpp"
-#include "screen/colors.hpp"
-#include "session/screens.hpp"
-#include "session/scripted_session.hpp"
+#include "presentation/colors.hpp"
+#include "session/entry_points.hpp"
+#include "support/scripted_session.hpp"
 
 namespace dw {
 namespace {

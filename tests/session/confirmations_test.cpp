@@ -18,7 +18,7 @@ constexpr int blue = 1;
 // A game well into play, so that a reset to the load state shows.
 Game gameInPlay() {
     Game game;
-    prepareForPlay(game, PlayMode::computerPlays);
+    prepareForPlay(game, PlayMode::ComputerPlays);
     dealOnTable(game, {cardFromText("Ac"), cardFromText("Kc"), cardFromText("Qc"), cardFromText("Jc"),
                        cardFromText("Tc"), cardFromText("2d"), cardFromText("3d"), cardFromText("4d"),
                        cardFromText("5d"), cardFromText("6d")});

@@ -13,7 +13,7 @@ struct EditorFixture {
     HeadlessPc pc;
     Game game;
     explicit EditorFixture(const TenCards& cards = editorHand()) {
-        prepareForPlay(game, PlayMode::youPlay);
+        prepareForPlay(game, PlayMode::YouPlay);
         dealOnTable(game, cards);
         greyScreen(pc);
         showHandCards(game, pc.platform());

@@ -1,7 +1,7 @@
 // The totals on the play screen and on the Game History screen.
 #include <gtest/gtest.h>
 
-#include "screen/status_line.hpp"
+#include "presentation/status_line.hpp"
 #include "session/play_table.hpp"
 
 namespace dw::testing {

@@ -239,7 +239,7 @@ TEST(HandCycle, JoystickInstructionsFromPlayDealTheSameHandAgain) {
 // ---- computer plays ------------------------------------------------------------------------
 
 TEST(ComputerPlays, MarksTheHoldsThenDraws) {
-    PlayTable table(PlayMode::computerPlays);
+    PlayTable table(PlayMode::ComputerPlays);
     table.scriptDeal(handB);
     ASSERT_EQ(table.runUntil(Entry::NewHand, Entry::ComputerPlays), Entry::ComputerPlays);
     EXPECT_EQ(table.text(16, 24, 35), "PRESS THE SPACEBAR FOR OPTIONS MENU");
@@ -257,7 +257,7 @@ TEST(ComputerPlays, MarksTheHoldsThenDraws) {
 
 TEST(ComputerPlays, TheSecondHandIsItsOwnPreviousHand) {
     // The first hand is already counted when the second is dealt, so the copy is made twice.
-    PlayTable table(PlayMode::computerPlays);
+    PlayTable table(PlayMode::ComputerPlays);
     table.scriptDeal(handA);
     ASSERT_EQ(table.runUntil(Entry::NewHand, Entry::Settle), Entry::Settle);
     table.scriptDeal(handB);
@@ -266,7 +266,7 @@ TEST(ComputerPlays, TheSecondHandIsItsOwnPreviousHand) {
 }
 
 TEST(ComputerPlays, TheSpacebarDuringTheDealOpensTheOptionsAfterTheResult) {
-    PlayTable table(PlayMode::computerPlays);
+    PlayTable table(PlayMode::ComputerPlays);
     table.scriptDeal(handB);
     table.pc.keys.pressAt(1.0, ' ');  // while the cards are painted
     ASSERT_EQ(table.runUntil(Entry::NewHand, Entry::Settle), Entry::Settle);
@@ -275,7 +275,7 @@ TEST(ComputerPlays, TheSpacebarDuringTheDealOpensTheOptionsAfterTheResult) {
 }
 
 TEST(ComputerPlays, AReplayWaitsForThePlayerAndCountsNothing) {
-    PlayTable table(PlayMode::computerPlays);
+    PlayTable table(PlayMode::ComputerPlays);
     table.scriptDeal(handA);
     ASSERT_EQ(table.runUntil(Entry::NewHand, Entry::Settle), Entry::Settle);
     table.scriptDeal(handB);

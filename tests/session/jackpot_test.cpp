@@ -1,7 +1,7 @@
 // The royal flush: counted and paid, then the jackpot show until Enter.
 #include <gtest/gtest.h>
 
-#include "screen/sound_effects.hpp"
+#include "presentation/sound_effects.hpp"
 #include "session/play_table.hpp"
 
 namespace dw::testing {
@@ -107,7 +107,7 @@ TEST(Jackpot, WhoGetsTheShowAtTopSpeed) {
         PlayMode mode;
         bool show;
     };
-    const Case cases[] = {{PlayMode::computerPlays, false}, {PlayMode::youPlay, true}};
+    const Case cases[] = {{PlayMode::ComputerPlays, false}, {PlayMode::YouPlay, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.show ? "you play" : "computer plays");
         PlayTable table(c.mode);

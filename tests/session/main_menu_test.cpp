@@ -4,9 +4,9 @@
 #include <string>
 
 #include "platform/headless/headless_pc.hpp"
-#include "screen/colors.hpp"
-#include "session/screens.hpp"
-#include "session/scripted_session.hpp"
+#include "presentation/colors.hpp"
+#include "session/entry_points.hpp"
+#include "support/scripted_session.hpp"
 
 namespace dw {
 namespace {
@@ -64,7 +64,7 @@ TEST(MainMenu, TitleBoxAndMenuTextsAtTheirPlacesAndColours) {
 
 TEST(MainMenu, EveryKeyOfTheTable) {
     using enum SoundLevel;
-    constexpr PlayMode you = PlayMode::youPlay, computer = PlayMode::computerPlays;
+    constexpr PlayMode you = PlayMode::YouPlay, computer = PlayMode::ComputerPlays;
     struct Before {
         PlayMode mode;
         bool autoDeal;

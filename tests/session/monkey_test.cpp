@@ -2,7 +2,7 @@
 // and its counters must stay consistent whatever is typed.
 #include <gtest/gtest.h>
 
-#include "session/monkey_session.hpp"
+#include "support/monkey_session.hpp"
 
 namespace dw {
 namespace {

@@ -5,10 +5,10 @@
 
 #include "advisor/chart.hpp"
 #include "platform/headless/headless_pc.hpp"
-#include "screen/card_painter.hpp"
-#include "screen/colors.hpp"
-#include "session/screens.hpp"
-#include "session/scripted_session.hpp"
+#include "presentation/card_painter.hpp"
+#include "presentation/colors.hpp"
+#include "session/entry_points.hpp"
+#include "support/scripted_session.hpp"
 #include "session/dealt_hand.hpp"
 
 namespace dw {
@@ -20,7 +20,7 @@ struct NewHandTest : ::testing::Test {
     HeadlessPc pc;
     Game game;
     void SetUp() override {
-        prepareForPlay(game, PlayMode::youPlay);
+        prepareForPlay(game, PlayMode::YouPlay);
         pc.screen().setColor(color::black, color::lightGrey);
     }
     Entry step(Entry entry) { return runEntry(entry, game, pc.platform()); }
@@ -36,12 +36,12 @@ TEST(NewHand, TheTableAfterTheDealAndTheShow) {
         Entry afterShow;
     };
     const Case cases[] = {
-        {PlayMode::youPlay, 0, 0, 0, "HANDS PLAYED =  0 ", "COINS WON =  0 ", "MISTAKES =  0 ", Entry::HoldSelection},
-        {PlayMode::computerPlays, 17, -5, 3, "HANDS PLAYED =  17 ", "COINS WON = -5 ", "MISTAKES =  3 ",
+        {PlayMode::YouPlay, 0, 0, 0, "HANDS PLAYED =  0 ", "COINS WON =  0 ", "MISTAKES =  0 ", Entry::HoldSelection},
+        {PlayMode::ComputerPlays, 17, -5, 3, "HANDS PLAYED =  17 ", "COINS WON = -5 ", "MISTAKES =  3 ",
          Entry::ComputerPlays},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.mode == PlayMode::youPlay ? "you play" : "computer plays");
+        SCOPED_TRACE(c.mode == PlayMode::YouPlay ? "you play" : "computer plays");
         HeadlessPc pc;
         Game game;
         prepareForPlay(game, c.mode);
@@ -66,7 +66,7 @@ TEST(NewHand, TheTableAfterTheDealAndTheShow) {
         EXPECT_EQ(pc.text(23, 59, static_cast<int>(c.mistakeText.size())), c.mistakeText);
         EXPECT_EQ(screen.cell(23, 9).foreground, color::blue);
         EXPECT_EQ(screen.cell(23, 59).foreground, color::blue);
-        if (c.mode == PlayMode::computerPlays) {
+        if (c.mode == PlayMode::ComputerPlays) {
             EXPECT_EQ(pc.text(16, 24, 35), "PRESS THE SPACEBAR FOR OPTIONS MENU");
             EXPECT_EQ(screen.cell(16, 24).foreground, color::blue);
         } else {
@@ -114,7 +114,7 @@ TEST(NewHand, TheFanfareComesWithTheDealAndAClickWithEachCard) {
         SCOPED_TRACE(static_cast<int>(c.level));
         HeadlessPc pc;
         Game game;
-        prepareForPlay(game, PlayMode::youPlay);
+        prepareForPlay(game, PlayMode::YouPlay);
         game.pacing.soundLevel = c.level;
         runEntry(Entry::NewHand, game, pc.platform());
         const std::size_t afterDeal = pc.speaker.tones.size();
@@ -133,7 +133,7 @@ TEST(NewHand, TheHundredthHandIsCelebratedBeforeTheDealOnlyAtExactlyOneHundred) 
         SCOPED_TRACE(played);
         HeadlessPc pc;
         Game game;
-        prepareForPlay(game, PlayMode::youPlay);
+        prepareForPlay(game, PlayMode::YouPlay);
         game.stats.handsPlayed = played;
         runEntry(Entry::NewHand, game, pc.platform());
         const auto& tones = pc.speaker.tones;
@@ -177,13 +177,13 @@ TEST(NewHand, WhileNoHandHasBeenPlayedThePreviousHandIsTheOneJustDealt) {
         bool copied;
     };
     const Case cases[] = {
-        {PlayMode::youPlay, 0, true},       {PlayMode::youPlay, 1, false},
-        {PlayMode::computerPlays, 0, true}, {PlayMode::computerPlays, 1, true},
-        {PlayMode::computerPlays, 2, false}, {PlayMode::youPlay, 40, false},
+        {PlayMode::YouPlay, 0, true},       {PlayMode::YouPlay, 1, false},
+        {PlayMode::ComputerPlays, 0, true}, {PlayMode::ComputerPlays, 1, true},
+        {PlayMode::ComputerPlays, 2, false}, {PlayMode::YouPlay, 40, false},
     };
     const Hand before = handOf({40, 41, 42, 43, 44, 45, 46, 47, 48, 49});
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.mode == PlayMode::youPlay ? "you play, " : "computer plays, ") +
+        SCOPED_TRACE(std::string(c.mode == PlayMode::YouPlay ? "you play, " : "computer plays, ") +
                      std::to_string(c.handsPlayed) + " played");
         HeadlessPc pc;
         Game game;
@@ -217,7 +217,7 @@ TEST(NewHand, APutAsideHandReplacesTheFreshDealWithItsOwnReplacementCards) {
         SCOPED_TRACE(c.name);
         HeadlessPc pc;
         Game game;
-        prepareForPlay(game, PlayMode::youPlay);
+        prepareForPlay(game, PlayMode::YouPlay);
         game.stats.handsPlayed = c.handsPlayed;
         game.table.hand = before;
         game.table.putAsideHand = aside;

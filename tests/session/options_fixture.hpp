@@ -12,8 +12,8 @@
 
 #include "cards/shown_hand.hpp"
 #include "platform/headless/headless_pc.hpp"
-#include "session/scripted_session.hpp"
-#include "session/table_ops.hpp"
+#include "support/scripted_session.hpp"
+#include "session/table_cards.hpp"
 
 namespace dw::testing {
 

@@ -35,7 +35,7 @@ FiveValues valuesOf(const TenCards& cards, int fromSlot) {
 TEST(OptionsMenuFlow, EnterDealsTheInterruptedHandAgainAndItIsSettledNormally) {
     HeadlessPc pc;
     Game game;
-    prepareForPlay(game, PlayMode::youPlay);
+    prepareForPlay(game, PlayMode::YouPlay);
     pc.random.scriptCards(both());
     ScreenScript script;
     script.keys[Entry::HoldSelection] = {"W", " "};
@@ -56,7 +56,7 @@ TEST(OptionsMenuFlow, EnterDealsTheInterruptedHandAgainAndItIsSettledNormally) {
 TEST(OptionsMenuFlow, SixThenEnterAfterAComputerHandDealsItToThePlayer) {
     HeadlessPc pc;
     Game game;
-    prepareForPlay(game, PlayMode::computerPlays);
+    prepareForPlay(game, PlayMode::ComputerPlays);
     pc.random.scriptCards(both());
     ScreenScript script;
     script.keys[Entry::ComputerPlays] = {" "};  // waits in the keyboard until the hand is settled
@@ -65,7 +65,7 @@ TEST(OptionsMenuFlow, SixThenEnterAfterAComputerHandDealsItToThePlayer) {
 
     EXPECT_EQ(script.visits(Entry::OptionsMenu), 1);
     EXPECT_EQ(game.stats.handsPlayed, 1) << "the computer's hand was counted";
-    EXPECT_EQ(game.play.playMode, PlayMode::youPlay);
+    EXPECT_EQ(game.play.playMode, PlayMode::YouPlay);
     EXPECT_FALSE(game.play.autoDeal);
     EXPECT_EQ(game.table.hand, handOf(first));
     EXPECT_EQ(script.visited.back(), Entry::HoldSelection);
@@ -87,7 +87,7 @@ TEST(OptionsMenuFlow, SixThenEnterFromYouPlayDropsTheHandUnlessOneWasPutAsideBef
         SCOPED_TRACE(c.keys);
         HeadlessPc pc;
         Game game;
-        prepareForPlay(game, PlayMode::youPlay);
+        prepareForPlay(game, PlayMode::YouPlay);
         pc.random.scriptCards(both());
         ScreenScript script;
         script.keys[Entry::HoldSelection] = {"W"};
@@ -97,7 +97,7 @@ TEST(OptionsMenuFlow, SixThenEnterFromYouPlayDropsTheHandUnlessOneWasPutAsideBef
         script.run(game, pc, Entry::NewHand);
 
         EXPECT_EQ(script.visits(Entry::NewHand), 2);
-        EXPECT_EQ(game.play.playMode, PlayMode::computerPlays);
+        EXPECT_EQ(game.play.playMode, PlayMode::ComputerPlays);
         EXPECT_TRUE(game.play.autoDeal);
         EXPECT_EQ(game.table.hand, handOf(c.dealt));
         EXPECT_FALSE(game.table.restoreHandPending);
@@ -107,7 +107,7 @@ TEST(OptionsMenuFlow, SixThenEnterFromYouPlayDropsTheHandUnlessOneWasPutAsideBef
 TEST(OptionsMenuFlow, TwoReplaysThePreviousHandAndKeepsTheOneInProgress) {
     HeadlessPc pc;
     Game game;
-    prepareForPlay(game, PlayMode::youPlay);
+    prepareForPlay(game, PlayMode::YouPlay);
     pc.random.scriptCards(both());
     ScreenScript script;
     script.keys[Entry::HoldSelection] = {" ", "W"};  // play the first hand, open the menu on the second
@@ -135,7 +135,7 @@ TEST(OptionsMenuFlow, OnlyYesOrEscQuitsAtTheQuitQuestion) {
         HeadlessPc pc;
         greyScreen(pc);
         Game game;
-        prepareForPlay(game, PlayMode::youPlay);
+        prepareForPlay(game, PlayMode::YouPlay);
         dealOnTable(game, first);
         ScreenScript script;
         script.keys[Entry::OptionsMenu] = {"\x1b"};
@@ -154,8 +154,8 @@ TEST(OptionsMenuFlow, RestartKeepsModeAutoDealSoundAndAPendingRestoreAndResetsTh
         PlayMode mode;
         bool autoDeal;
     };
-    for (const Case& c : {Case{PlayMode::youPlay, true}, Case{PlayMode::computerPlays, false}}) {
-        SCOPED_TRACE(c.mode == PlayMode::youPlay ? "you play" : "computer plays");
+    for (const Case& c : {Case{PlayMode::YouPlay, true}, Case{PlayMode::ComputerPlays, false}}) {
+        SCOPED_TRACE(c.mode == PlayMode::YouPlay ? "you play" : "computer plays");
         HeadlessPc pc;
         greyScreen(pc);
         Game game;
@@ -197,7 +197,7 @@ TEST(OptionsMenuFlow, NoAtRestartOrMainMenuComesBackWithNothingChanged) {
             HeadlessPc pc;
             greyScreen(pc);
             Game game;
-            prepareForPlay(game, PlayMode::youPlay);
+            prepareForPlay(game, PlayMode::YouPlay);
             dealOnTable(game, first);
             game.stats.handsPlayed = 3;
             const Game before = game;
@@ -218,7 +218,7 @@ TEST(OptionsMenuFlow, MainMenuStartsAgainFromTheLoadState) {
     HeadlessPc pc;
     greyScreen(pc);
     Game game;
-    prepareForPlay(game, PlayMode::computerPlays);
+    prepareForPlay(game, PlayMode::ComputerPlays);
     dealOnTable(game, first);
     game.pacing.soundLevel = SoundLevel::Off;
     game.stats.handsPlayed = 9;

@@ -49,9 +49,9 @@ TEST(OptionsMenu, DrawsEveryEntryInItsPlaceAndColour) {
         std::string label;
     };
     const Case cases[] = {
-        {PlayMode::youPlay, SoundLevel::All, "6  COMPUTER/YOU PLAY ", "............YOU.PLAY.", "ALL "},
-        {PlayMode::computerPlays, SoundLevel::Some, "6  COMPUTER/YOU PLAYS", "...COMPUTER.....PLAYS", "SOME"},
-        {PlayMode::youPlay, SoundLevel::Off, "6  COMPUTER/YOU PLAY ", "............YOU.PLAY.", "OFF "},
+        {PlayMode::YouPlay, SoundLevel::All, "6  COMPUTER/YOU PLAY ", "............YOU.PLAY.", "ALL "},
+        {PlayMode::ComputerPlays, SoundLevel::Some, "6  COMPUTER/YOU PLAYS", "...COMPUTER.....PLAYS", "SOME"},
+        {PlayMode::YouPlay, SoundLevel::Off, "6  COMPUTER/YOU PLAY ", "............YOU.PLAY.", "OFF "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.playRow + " " + c.label);
@@ -88,7 +88,7 @@ TEST(OptionsMenu, DrawsEveryEntryInItsPlaceAndColour) {
 }
 
 TEST(OptionsMenu, TheClockRunsWhileTheMenuWaits) {
-    MenuFixture f(PlayMode::youPlay);
+    MenuFixture f(PlayMode::YouPlay);
     f.pc.clock.setStartOfDay(12 * 3600 + 58);
     f.run("");
     EXPECT_EQ(f.pc.text(1, 74, 5), "12:01");
@@ -109,8 +109,8 @@ TEST(OptionsMenu, EachKeyLeadsWhereItShouldAndPutsTheHandAsideWhereListed) {
         PlayMode modeAfter;
         bool cleared;         // the menu was wiped for the hand to be shown again
     };
-    constexpr auto you = PlayMode::youPlay;
-    constexpr auto computer = PlayMode::computerPlays;
+    constexpr auto you = PlayMode::YouPlay;
+    constexpr auto computer = PlayMode::ComputerPlays;
     const Case cases[] = {
         // game history: the hand is kept only when the player was in the middle of it
         {"1 you", you, false, "1", Entry::GameHistory, true, true, false, false, you, false},
@@ -157,7 +157,7 @@ TEST(OptionsMenu, SixSwitchesThePlayModeInPlaceBothWays) {
     auto row16 = [](HeadlessPc& pc) {
         return Drawn{pc.text(16, 31, 21), inColour(pc, 16, 31, 21, red), inColour(pc, 16, 31, 21, blue)};
     };
-    MenuFixture freshYou(PlayMode::youPlay), freshComputer(PlayMode::computerPlays);
+    MenuFixture freshYou(PlayMode::YouPlay), freshComputer(PlayMode::ComputerPlays);
     freshYou.run("");
     freshComputer.run("");
 
@@ -171,15 +171,15 @@ TEST(OptionsMenu, SixSwitchesThePlayModeInPlaceBothWays) {
     };
     constexpr int black = 0;
     const Case cases[] = {
-        {PlayMode::youPlay, "6", PlayMode::computerPlays, true, freshComputer, blue},
-        {PlayMode::computerPlays, "6", PlayMode::youPlay, false, freshYou, red},
-        {PlayMode::youPlay, "66", PlayMode::youPlay, false, freshYou, red},
-        {PlayMode::computerPlays, "66", PlayMode::computerPlays, true, freshComputer, blue},
+        {PlayMode::YouPlay, "6", PlayMode::ComputerPlays, true, freshComputer, blue},
+        {PlayMode::ComputerPlays, "6", PlayMode::YouPlay, false, freshYou, red},
+        {PlayMode::YouPlay, "66", PlayMode::YouPlay, false, freshYou, red},
+        {PlayMode::ComputerPlays, "66", PlayMode::ComputerPlays, true, freshComputer, blue},
         // the sound label's redraw ends in black again
-        {PlayMode::youPlay, "68", PlayMode::computerPlays, true, freshComputer, black},
+        {PlayMode::YouPlay, "68", PlayMode::ComputerPlays, true, freshComputer, black},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.keys + (c.from == PlayMode::youPlay ? " from you play" : " from computer plays"));
+        SCOPED_TRACE(c.keys + (c.from == PlayMode::YouPlay ? " from you play" : " from computer plays"));
         MenuFixture f(c.from);
         f.game.play.previousHandMode = true;
         f.game.play.autoDeal = !c.autoDeal;
@@ -220,7 +220,7 @@ TEST(OptionsMenu, EightCyclesTheSoundLevelAndNeverLeaves) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys + " to " + c.label);
-        MenuFixture f(PlayMode::youPlay);
+        MenuFixture f(PlayMode::YouPlay);
         f.game.pacing.soundLevel = c.from;
         EXPECT_EQ(f.run(c.keys), std::nullopt);
         EXPECT_EQ(f.game.pacing.soundLevel, c.want);
@@ -240,11 +240,11 @@ TEST(OptionsMenu, SpeedMenuComesBackToAFreshMenuAndNineSilences) {
         bool putAside;
     };
     const Case cases[] = {
-        {PlayMode::youPlay, "59\r", 9, SoundLevel::Off, "OFF ", true},
-        {PlayMode::computerPlays, "59\x1b", 9, SoundLevel::Off, "OFF ", false},
-        {PlayMode::youPlay, "53\r", 3, SoundLevel::All, "ALL ", true},
+        {PlayMode::YouPlay, "59\r", 9, SoundLevel::Off, "OFF ", true},
+        {PlayMode::ComputerPlays, "59\x1b", 9, SoundLevel::Off, "OFF ", false},
+        {PlayMode::YouPlay, "53\r", 3, SoundLevel::All, "ALL ", true},
         // 9 silences; a later digit does not bring the sound back
-        {PlayMode::computerPlays, "592\r", 2, SoundLevel::Off, "OFF ", false},
+        {PlayMode::ComputerPlays, "592\r", 2, SoundLevel::Off, "OFF ", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/headless_pc.hpp"
-#include "screen/colors.hpp"
+#include "presentation/colors.hpp"
 #include "session/dealt_hand.hpp"
-#include "session/screens.hpp"
-#include "session/scripted_session.hpp"
+#include "session/entry_points.hpp"
+#include "support/scripted_session.hpp"
 
 namespace dw {
 namespace {
@@ -15,7 +15,7 @@ struct OwnCards : ::testing::Test {
     HeadlessPc pc;
     Game game;
     void SetUp() override {
-        prepareForPlay(game, PlayMode::youPlay);
+        prepareForPlay(game, PlayMode::YouPlay);
         pc.screen().setColor(color::black, color::lightGrey);
         game.stats.handsPlayed = 5;  // past the first hands, whose deal is also the previous hand
         rebuildDeck(game.table.deck);

@@ -12,9 +12,9 @@
 #include "advisor/chart.hpp"
 #include "cards/shown_hand.hpp"
 #include "platform/headless/headless_pc.hpp"
-#include "screen/colors.hpp"
-#include "screen/pacing.hpp"
-#include "session/scripted_session.hpp"
+#include "presentation/colors.hpp"
+#include "presentation/pacing.hpp"
+#include "support/scripted_session.hpp"
 
 namespace dw::testing {
 
@@ -46,7 +46,7 @@ struct PlayTable {
     HeadlessPc pc;
     Game game;
 
-    explicit PlayTable(PlayMode mode = PlayMode::youPlay) {
+    explicit PlayTable(PlayMode mode = PlayMode::YouPlay) {
         prepareForPlay(game, mode);
         pc.screen().setColor(color::black, color::lightGrey);
         pc.screen().clear();

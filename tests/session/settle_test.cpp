@@ -33,46 +33,46 @@ struct Case {
 const std::vector<Case>& cases() {
     static const std::vector<Case> all = {
         // you play, the player deals
-        {"deal with the spacebar", PlayMode::youPlay, false, false, 5, "", {{3, ' '}}, Entry::NewHand, false, false,
+        {"deal with the spacebar", PlayMode::YouPlay, false, false, 5, "", {{3, ' '}}, Entry::NewHand, false, false,
          dealPrompt, 3, 3.1},
-        {"X in the wait plays again at once", PlayMode::youPlay, false, false, 5, "", {{3, 'x'}}, Entry::Show, true,
+        {"X in the wait plays again at once", PlayMode::YouPlay, false, false, 5, "", {{3, 'x'}}, Entry::Show, true,
          false, "", 3, 3.1},
-        {"Esc in the wait", PlayMode::youPlay, false, false, 5, "", {{3, keyEsc}}, Entry::ConfirmQuit, false, false,
+        {"Esc in the wait", PlayMode::YouPlay, false, false, 5, "", {{3, keyEsc}}, Entry::ConfirmQuit, false, false,
          dealPrompt, 3, 3.1},
-        {"other keys are dropped", PlayMode::youPlay, false, false, 5, "", {{2, 'q'}, {2.5, '\r'}, {3, ' '}},
+        {"other keys are dropped", PlayMode::YouPlay, false, false, 5, "", {{2, 'q'}, {2.5, '\r'}, {3, ' '}},
          Entry::NewHand, false, false, dealPrompt, 3, 3.1},
         // five pending keys are dropped; the sixth is the one looked at
-        {"X as the first pending key is lost", PlayMode::youPlay, false, false, 5, "x", {{3, ' '}}, Entry::NewHand,
+        {"X as the first pending key is lost", PlayMode::YouPlay, false, false, 5, "x", {{3, ' '}}, Entry::NewHand,
          false, false, dealPrompt, 3, 3.1},
-        {"X as the sixth pending key: try again after two seconds", PlayMode::youPlay, false, false, 5, "abcdeX", {},
+        {"X as the sixth pending key: try again after two seconds", PlayMode::YouPlay, false, false, 5, "abcdeX", {},
          Entry::Show, true, false, "", 2, 2.1},
         // you play, automatic dealing: a pause of 12 paced units, no key looked at
-        {"auto deal", PlayMode::youPlay, true, false, 5, "", {}, Entry::NewHand, false, false, "", 4.2, 4.3},
-        {"auto deal, X the sixth key", PlayMode::youPlay, true, false, 5, "12345x", {}, Entry::Show, true, false, "",
+        {"auto deal", PlayMode::YouPlay, true, false, 5, "", {}, Entry::NewHand, false, false, "", 4.2, 4.3},
+        {"auto deal, X the sixth key", PlayMode::YouPlay, true, false, 5, "12345x", {}, Entry::Show, true, false, "",
          2, 2.1},
-        {"auto deal, X the fifth key", PlayMode::youPlay, true, false, 5, "1234x", {}, Entry::NewHand, false, false,
+        {"auto deal, X the fifth key", PlayMode::YouPlay, true, false, 5, "1234x", {}, Entry::NewHand, false, false,
          "", 4.2, 4.3},
         // you play, the end of a replay
-        {"replay: continue with the spacebar", PlayMode::youPlay, false, true, 5, "", {{2, ' '}}, Entry::NewHand,
+        {"replay: continue with the spacebar", PlayMode::YouPlay, false, true, 5, "", {{2, ' '}}, Entry::NewHand,
          false, true, continuePrompt, 2, 2.1},
-        {"replay: X plays it again", PlayMode::youPlay, true, true, 5, "", {{2, 'X'}}, Entry::Show, true, true,
+        {"replay: X plays it again", PlayMode::YouPlay, true, true, 5, "", {{2, 'X'}}, Entry::Show, true, true,
          "", 2, 2.1},
-        {"replay: Esc", PlayMode::youPlay, false, true, 5, "", {{2, keyEsc}}, Entry::ConfirmQuit, false, true,
+        {"replay: Esc", PlayMode::YouPlay, false, true, 5, "", {{2, keyEsc}}, Entry::ConfirmQuit, false, true,
          continuePrompt, 2, 2.1},
         // computer plays: one key read per hand
-        {"computer: next hand after the pause", PlayMode::computerPlays, true, false, 5, "", {}, Entry::NewHand, false,
+        {"computer: next hand after the pause", PlayMode::ComputerPlays, true, false, 5, "", {}, Entry::NewHand, false,
          false, "", 4.2, 4.3},
-        {"computer: no pause at speed 9", PlayMode::computerPlays, true, false, 9, "", {}, Entry::NewHand, false,
+        {"computer: no pause at speed 9", PlayMode::ComputerPlays, true, false, 9, "", {}, Entry::NewHand, false,
          false, "", 0, 0.05},
-        {"computer: spacebar opens the options menu after a second", PlayMode::computerPlays, true, false, 5, " ", {},
+        {"computer: spacebar opens the options menu after a second", PlayMode::ComputerPlays, true, false, 5, " ", {},
          Entry::OptionsMenu, false, false, "", 1, 1.05},
-        {"computer: Esc", PlayMode::computerPlays, true, false, 5, "\x1b", {}, Entry::ConfirmQuit, false, false, "",
+        {"computer: Esc", PlayMode::ComputerPlays, true, false, 5, "\x1b", {}, Entry::ConfirmQuit, false, false, "",
          0, 0.05},
-        {"computer: X means nothing", PlayMode::computerPlays, true, false, 9, "x", {}, Entry::NewHand, false, false,
+        {"computer: X means nothing", PlayMode::ComputerPlays, true, false, 9, "x", {}, Entry::NewHand, false, false,
          "", 0, 0.05},
-        {"computer: one more key is dropped", PlayMode::computerPlays, true, false, 9, "q ", {}, Entry::NewHand, false,
+        {"computer: one more key is dropped", PlayMode::ComputerPlays, true, false, 9, "q ", {}, Entry::NewHand, false,
          false, "", 0, 0.05},
-        {"computer: the end of a replay waits for the spacebar", PlayMode::computerPlays, true, true, 5, "",
+        {"computer: the end of a replay waits for the spacebar", PlayMode::ComputerPlays, true, true, 5, "",
          {{2, 'a'}, {3, ' '}}, Entry::NewHand, false, false, continuePrompt, 3, 3.1},
     };
     return all;
@@ -170,8 +170,8 @@ TEST(SettleStick, IgnoredWithoutAJoystickOrInComputerPlay) {
         bool present;
     };
     const Case cases[] = {
-        {"no joystick", PlayMode::youPlay, false},
-        {"computer plays: the fire button is no try again", PlayMode::computerPlays, true},
+        {"no joystick", PlayMode::YouPlay, false},
+        {"computer plays: the fire button is no try again", PlayMode::ComputerPlays, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

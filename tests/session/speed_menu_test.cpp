@@ -17,7 +17,7 @@ struct SpeedFixture {
     HeadlessPc pc;
     Game game;
     SpeedFixture() {
-        prepareForPlay(game, PlayMode::youPlay);
+        prepareForPlay(game, PlayMode::YouPlay);
         greyScreen(pc);
     }
     // True when the menu returned, false when it was still waiting as the keys ran out.

@@ -4,10 +4,10 @@
 
 #include "cards/card.hpp"
 #include "platform/headless/headless_pc.hpp"
-#include "screen/card_painter.hpp"
-#include "screen/colors.hpp"
-#include "session/screens.hpp"
-#include "session/scripted_session.hpp"
+#include "presentation/card_painter.hpp"
+#include "presentation/colors.hpp"
+#include "session/entry_points.hpp"
+#include "support/scripted_session.hpp"
 
 namespace dw {
 namespace {
@@ -51,7 +51,7 @@ TEST(FullStart, StepsThroughTheCreditsAndTheMenuIntoADealtHand) {
 
     pc.type("2");
     EXPECT_EQ(runEntry(Entry::TitleAndMenu, game, pc.platform()), Entry::Restart);
-    EXPECT_EQ(game.play.playMode, PlayMode::youPlay);
+    EXPECT_EQ(game.play.playMode, PlayMode::YouPlay);
     EXPECT_FALSE(game.play.autoDeal);
 
     EXPECT_EQ(runEntry(Entry::Restart, game, pc.platform()), Entry::NewHand);
@@ -74,8 +74,8 @@ TEST(FullStart, AScriptedSessionReachesTheHoldsOfTheFirstHand) {
         PlayMode mode;
     };
     const Case cases[] = {
-        {"2: you play", "abc2", PlayMode::youPlay},
-        {"Enter: you play, sound switched off first", "abcs\r", PlayMode::youPlay},
+        {"2: you play", "abc2", PlayMode::YouPlay},
+        {"Enter: you play, sound switched off first", "abcs\r", PlayMode::YouPlay},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -155,7 +155,7 @@ TEST(Restart, ResetsPlayButKeepsTheChoicesAndProbesForAJoystick) {
         SCOPED_TRACE(c.stickX);
         HeadlessPc pc;
         Game game;
-        prepareForPlay(game, PlayMode::computerPlays);
+        prepareForPlay(game, PlayMode::ComputerPlays);
         game.play.autoDeal = false;
         game.pacing.soundLevel = SoundLevel::Some;
         game.pacing.speedNumber = 9;
@@ -180,7 +180,7 @@ TEST(Restart, ResetsPlayButKeepsTheChoicesAndProbesForAJoystick) {
         EXPECT_TRUE(game.stick.joystickHelpFromPlay) << "left for the joystick screen to act on";
         // Kept as they were:
         EXPECT_EQ(game.pacing.soundLevel, SoundLevel::Some);
-        EXPECT_EQ(game.play.playMode, PlayMode::computerPlays);
+        EXPECT_EQ(game.play.playMode, PlayMode::ComputerPlays);
         EXPECT_FALSE(game.play.autoDeal);
         EXPECT_TRUE(game.table.restoreHandPending);
         EXPECT_EQ(game.table.putAsideHand, aside);
@@ -191,7 +191,7 @@ TEST(Restart, ResetsPlayButKeepsTheChoicesAndProbesForAJoystick) {
 TEST(Restart, APutAsideHandIsTheFirstHandAfterIt) {
     HeadlessPc pc;
     Game game;
-    prepareForPlay(game, PlayMode::youPlay);
+    prepareForPlay(game, PlayMode::YouPlay);
     Hand aside;
     for (int i = 1; i <= 10; ++i) aside.slot(i) = 10 + i;
     game.table.putAsideHand = aside;

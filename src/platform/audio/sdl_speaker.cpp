@@ -10,7 +10,7 @@
 #include <span>
 #include <thread>
 
-#include "platform/audio/sdl_subsystem.hpp"
+#include "platform/sdl/sdl_subsystem.hpp"
 #include "platform/audio/square_wave.hpp"
 #include "platform/audio/tone_track.hpp"
 

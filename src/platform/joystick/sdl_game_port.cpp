@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "platform/audio/sdl_subsystem.hpp"
+#include "platform/sdl/sdl_subsystem.hpp"
 
 namespace dw {
 

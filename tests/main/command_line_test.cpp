@@ -1,0 +1,56 @@
+// The command line of the real binary: two informative options, nothing else.
+#include <gtest/gtest.h>
+
+#include "support/tmux_pane.hpp"
+
+namespace dw::e2e {
+namespace {
+
+const std::string binary = DEALWISE_BINARY_DIR "/dealwise";
+
+TEST(CommandLine, OptionsPrintAndExit) {
+    struct Case {
+        std::string option;
+        std::string outputStart;
+    };
+    const Case cases[] = {
+        {"--help", "Usage: dealwise [--help | --version]\n"},
+        {"--version", "dealwise 2.2.0\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option);
+        const ProgramResult result = runProgram({binary, c.option}, true);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_TRUE(result.output.starts_with(c.outputStart)) << result.output;
+    }
+}
+
+// Anything else is one line on standard error, naming the argument, and status 2; the game
+// does not start (standard input here is no terminal, which would be status 1).
+TEST(CommandLine, AnyOtherArgumentIsAMistake) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string named;
+    };
+    const Case cases[] = {
+        {{"-h"}, "'-h'"},
+        {{"--verbose"}, "'--verbose'"},
+        {{"play"}, "'play'"},
+        {{""}, "''"},
+        {{"--help", "--version"}, "'--version'"},
+        {{"--version", "extra"}, "'extra'"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> command{binary};
+        command.insert(command.end(), c.arguments.begin(), c.arguments.end());
+        SCOPED_TRACE(c.named);
+        const ProgramResult result = runProgram(command, true);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_TRUE(result.output.starts_with("dealwise: ")) << result.output;
+        EXPECT_NE(result.output.find(c.named), std::string::npos) << result.output;
+        EXPECT_EQ(result.output.find('\n'), result.output.size() - 1) << "not one line: " << result.output;
+    }
+}
+
+}  // namespace
+}  // namespace dw::e2e
