@@ -56,7 +56,7 @@ struct Row {
 
 // The order is the strategy: a hand takes the first row whose condition holds, and several
 // conditions also match hands that an earlier row has already taken.
-constexpr std::array<Row, 73> chart{{
+constexpr std::array<Row, chartRowCount> chart{{
     // made hands
     {1, [](T t) { return t.fc == 5 && t.made == 6; }, KeepAll},
     {2, [](T t) { return t.fc == 5 && t.made == 5; }, KeepAll},

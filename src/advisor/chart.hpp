@@ -5,6 +5,9 @@
 
 namespace dw {
 
+// The chart's table, and whatever the tools keep per row, are sized by this.
+inline constexpr int chartRowCount = 73;
+
 // How a row picks the cards to hold: a test applied to every shown card.
 enum class HoldSelection {
     KeepAll,

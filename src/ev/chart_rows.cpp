@@ -1,12 +1,14 @@
 #include "ev/chart_rows.hpp"
 
-#include <array>
+#include <iterator>
+
+#include "advisor/chart.hpp"
 
 namespace dw {
 
 namespace {
 
-constexpr std::array<std::string_view, 73> rowNames{
+constexpr std::string_view rowNames[]{
     "royal flush",
     "straight flush",
     "full house",
@@ -81,11 +83,13 @@ constexpr std::array<std::string_view, 73> rowNames{
     "3 to a straight flush, 2 gaps, top 10 or lower",
     "anything else",
 };
+static_assert(std::size(rowNames) == static_cast<std::size_t>(chartRowCount),
+              "every chart row needs a name, and only chart rows");
 
 }  // namespace
 
 std::string_view chartRowName(int row) {
-    return row >= 1 && row <= static_cast<int>(rowNames.size()) ? rowNames[static_cast<std::size_t>(row - 1)] : "";
+    return row >= 1 && row <= chartRowCount ? rowNames[static_cast<std::size_t>(row - 1)] : "";
 }
 
 }  // namespace dw

@@ -4,12 +4,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "advisor/chart.hpp"
 #include "ev/hold_values.hpp"
 #include "ev/suit_classes.hpp"
 
 namespace dw {
-
-constexpr int chartRowCount = 73;
 
 // Final hands over every deal and draw, each deal's draws weighted to drawDenominator, so
 // every figure is a whole number over deals x drawDenominator.
