@@ -17,6 +17,7 @@
 #include <strings.h>
 
 #include "platform/platform.hpp"
+#include "platform/terminal/prepared_output.hpp"
 #include "platform/terminal/terminal_type.hpp"
 
 namespace dw {
@@ -84,8 +85,7 @@ void installHandlers() {
 // have.
 termios modesBeforeGame{};
 bool haveModesBeforeGame = false;
-std::array<char, 256> leaveScreen{};
-std::size_t leaveScreenLength = 0;
+PreparedOutput leaveScreen;
 
 #if !defined(__SANITIZE_ADDRESS__)
 // (A sanitizer build keeps its own handlers, which report the fault.)
@@ -95,22 +95,16 @@ std::array<struct sigaction, crashSignals.size()> previousCrashActions{};
 
 void onCrash(int signal) {
     if (haveModesBeforeGame) tcsetattr(STDIN_FILENO, TCSANOW, &modesBeforeGame);
-    if (leaveScreenLength > 0) {
-        [[maybe_unused]] const ssize_t written = write(STDOUT_FILENO, leaveScreen.data(), leaveScreenLength);
+    if (leaveScreen.size() > 0) {
+        [[maybe_unused]] const ssize_t written = write(STDOUT_FILENO, leaveScreen.data(), leaveScreen.size());
     }
     raise(signal);  // the handler was reset on entry, so this ends the program with the signal
 }
 #endif
 
 void noteHowToLeaveScreen() {
-    leaveScreenLength = 0;
-    for (const char* name : {"rmcup", "sgr0", "cnorm"}) {
-        const char* sequence = tigetstr(name);
-        if (sequence == nullptr || sequence == reinterpret_cast<char*>(-1)) continue;
-        for (; *sequence != '\0' && leaveScreenLength < leaveScreen.size(); ++sequence) {
-            leaveScreen[leaveScreenLength++] = *sequence;
-        }
-    }
+    leaveScreen.reset();
+    for (const char* name : {"rmcup", "sgr0", "cnorm"}) leaveScreen.appendTerminfo(tigetstr(name));
 }
 
 void installCrashHandlers() {
