@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "ev/game_report.hpp"
+#include "ev/pay_schedule.hpp"
 #include "ev/report_text.hpp"
 
 namespace dw::tools {
@@ -25,6 +26,42 @@ std::string evOptionConflict(const AnalyzeOptions& options) {
         return "--pay changes the values of --ev and --game and needs one of them";
     }
     return "";
+}
+
+// The help's text is filled by hand to about this width; the parts of it made from the
+// program's own names are filled to it by wrapped().
+constexpr std::size_t helpWidth = 82;
+
+// The words of text on lines of at most helpWidth columns, each line ended.
+std::string wrapped(std::string_view text) {
+    std::string lines;
+    std::size_t lineLength = 0;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t end = std::min(text.find(' ', pos), text.size());
+        const std::string_view word = text.substr(pos, end - pos);
+        if (lineLength > 0 && lineLength + 1 + word.size() > helpWidth) {
+            lines += '\n';
+            lineLength = 0;
+        } else if (lineLength > 0) {
+            lines += ' ';
+            ++lineLength;
+        }
+        lines += word;
+        lineLength += word.size();
+        pos = end + 1;
+    }
+    return lines + '\n';
+}
+
+// Every category an answer line can name, in the order they are tested (Nothing is the
+// last), blank-separated.
+std::string categoryNames() {
+    std::string names;
+    for (int i = 0; i <= static_cast<int>(HandCategory::Nothing); ++i) {
+        if (i > 0) names += ' ';
+        names += categoryName(static_cast<HandCategory>(i));
+    }
+    return names;
 }
 
 // The action of an option without a value: it only switches its flag on.
@@ -143,9 +180,9 @@ std::string helpText() {
         "Each HAND argument gets one answer line. Without HAND arguments the hands are read\n"
         "from standard input, one a line (blank lines are skipped), and answered in order.\n"
         "An answer line holds, two blanks apart: the five cards as given, the hold in shown\n"
-        "order (H held, D discarded), the chart row that decided it, and the category of\n"
-        "the five cards dealt (RoyalFlush StraightFlush FullHouse FourOfAKind Flush\n"
-        "Straight ThreeOfAKind TwoPair HighPair LowPair Nothing):\n"
+        "order (H held, D discarded), the chart row that decided it, and the category of\n";
+    text += wrapped("the five cards dealt (" + categoryNames() + "):");
+    text +=
         "\n"
         "  $ dealwise-analyze \"Tc Ts Jd Qs Kh\"\n"
         "  Tc Ts Jd Qs Kh  HDHHH  row 38  LowPair\n"
@@ -174,7 +211,9 @@ std::string helpText() {
         "those it plays worse than best play and the coins that costs, and the deals where\n"
         "the chart loses most. --pay LIST gives the pay per coin of the nine paying hands,\n"
         "royal flush, straight flush, four of a kind, full house, flush, straight, three of\n"
-        "a kind, two pair, jacks or better (default 800,50,25,9,6,4,3,2,1).\n"
+        "a kind, two pair, jacks or better (default " +
+        payScheduleText(defaultPaySchedule()) +
+        ").\n"
         "\n"
         "Exit status: 0 when every hand was answered, 1 when any hand could not be read,\n"
         "2 for a bad option.\n";

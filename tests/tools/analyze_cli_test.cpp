@@ -159,6 +159,17 @@ TEST(AnalyzeMain, HelpDescribesInputOutputAndExitStatus) {
     }
 }
 
+TEST(AnalyzeMain, HelpListsTheCategoriesAndTheDefaultPaysFilledLikeTheRest) {
+    const std::string help = helpText();
+    EXPECT_NE(help.find("and the category of\n"
+                        "the five cards dealt (RoyalFlush StraightFlush FullHouse FourOfAKind Flush\n"
+                        "Straight ThreeOfAKind TwoPair HighPair LowPair Nothing):\n\n"),
+              std::string::npos)
+        << help;
+    EXPECT_NE(help.find("\na kind, two pair, jacks or better (default 800,50,25,9,6,4,3,2,1).\n\n"), std::string::npos)
+        << help;
+}
+
 TEST(RunAnalyze, ExtraColumnsFollowTheStandardFields) {
     AnalyzeOptions options;
     options.hands = {"Tc Ts Jd Qs Kh"};
