@@ -18,8 +18,10 @@ namespace dw::tools {
 
 // ---- answers -----------------------------------------------------------------------
 
+// Holds its own copy of the hand, so an answer may outlive the parse it came from (the
+// card texts still point into the text that was parsed).
 struct AnalyzedHand {
-    const ParsedHand& hand;
+    ParsedHand hand;
     Advice advice;
     HandCategory category;  // of the five cards dealt
 };

@@ -170,6 +170,14 @@ TEST(AnalyzeMain, HelpListsTheCategoriesAndTheDefaultPaysFilledLikeTheRest) {
         << help;
 }
 
+TEST(Analyze, TheAnswerOutlivesTheParseItCameFrom) {
+    // The parse is a temporary: the answer must carry its own copy of the hand.
+    const AnalyzedHand analyzed = analyze(parseHand("Tc Ts Jd Qs Kh").hand);
+    std::string line;
+    appendAnswer(analyzed, line);
+    EXPECT_EQ(line, "Tc Ts Jd Qs Kh  HDHHH  row 38  LowPair");
+}
+
 TEST(RunAnalyze, ExtraColumnsFollowTheStandardFields) {
     AnalyzeOptions options;
     options.hands = {"Tc Ts Jd Qs Kh"};
