@@ -284,6 +284,45 @@ private:
     HandValuer valuer_;
 };
 
+// The texts to answer, one hand each: the hand arguments, or when there are none the lines
+// of standard input. The two differ only in what an error calls a hand and in blank lines,
+// which are no hand, while an empty argument is a hand with no cards.
+class HandTexts {
+public:
+    HandTexts(const std::vector<std::string_view>& arguments, std::FILE* in)
+        : arguments_(arguments), in_(arguments.empty() ? in : nullptr) {}
+    ~HandTexts() { std::free(line_); }
+    HandTexts(const HandTexts&) = delete;
+    HandTexts& operator=(const HandTexts&) = delete;
+
+    // The next text, valid until the next call; false at the end.
+    bool next(std::string_view& text) {
+        if (in_ == nullptr) {
+            if (number_ == static_cast<long>(arguments_.size())) return false;
+            text = arguments_[static_cast<std::size_t>(number_++)];
+            return true;
+        }
+        const ssize_t length = getline(&line_, &lineCapacity_, in_);
+        if (length < 0) return false;
+        ++number_;
+        text = std::string_view(line_, static_cast<std::size_t>(length));
+        return true;
+    }
+
+    long number() const { return number_; }  // of the last text, from 1
+    std::string_view unit() const { return in_ == nullptr ? "argument" : "line"; }
+    bool blankIsNoHand() const { return in_ != nullptr; }
+    // A person typing hands at a terminal.
+    bool typed() const { return in_ != nullptr && isatty(fileno(in_)) != 0; }
+
+private:
+    const std::vector<std::string_view>& arguments_;
+    std::FILE* in_;  // null when the texts are the arguments
+    long number_ = 0;
+    char* line_ = nullptr;
+    std::size_t lineCapacity_ = 0;
+};
+
 bool writeAll(const std::string& text, std::FILE* out) {
     return std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0;
 }
@@ -296,39 +335,19 @@ int runAnalyze(const AnalyzeOptions& options, std::FILE* in, std::FILE* out, std
     if (options.game) {
         writeFailed = !writeAll(gameReport(analyseGame(DrawTables::build(), options.evSettings.schedule)), out);
     } else {
-        const bool interactive = options.hands.empty() && isatty(fileno(in)) != 0;
-        AnswerWriter writer(out, err, interactive);
+        HandTexts texts(options.hands, in);
+        AnswerWriter writer(out, err, texts.typed());
         if (options.ev) writer.valueEveryHold(&options.evSettings);
-        if (!options.hands.empty()) {
-            long number = 0;
-            for (std::string_view text : options.hands) {
-                ++number;
-                const HandParse parse = parseHand(text);
-                if (parse.error != HandError::None) {
-                    writer.error("argument", number, parse);
-                    anyBad = true;
-                } else {
-                    writer.answer(parse.hand, options.columns);
-                }
+        std::string_view text;
+        while (texts.next(text)) {
+            const HandParse parse = parseHand(text);
+            if (parse.cardCount == 0 && texts.blankIsNoHand()) continue;
+            if (parse.error != HandError::None) {
+                writer.error(texts.unit(), texts.number(), parse);
+                anyBad = true;
+            } else {
+                writer.answer(parse.hand, options.columns);
             }
-        } else {
-            char* line = nullptr;
-            std::size_t size = 0;
-            long number = 0;
-            ssize_t length = 0;
-            while ((length = getline(&line, &size, in)) >= 0) {
-                ++number;
-                const std::string_view text(line, static_cast<std::size_t>(length));
-                const HandParse parse = parseHand(text);
-                if (parse.cardCount == 0) continue;  // a blank line is no hand
-                if (parse.error != HandError::None) {
-                    writer.error("line", number, parse);
-                    anyBad = true;
-                } else {
-                    writer.answer(parse.hand, options.columns);
-                }
-            }
-            std::free(line);
         }
         writer.flush();
         writeFailed = writer.failed() || std::fflush(out) != 0;

@@ -119,6 +119,20 @@ TEST(AnalyzeMain, StandardInputWithOnlyGoodHandsSucceeds) {
     EXPECT_EQ(r.err, "");
 }
 
+TEST(AnalyzeMain, AnEmptyArgumentIsABadHandWhileABlankLineIsSkipped) {
+    const Outcome args = run({"Tc Ts Jd Qs Kh", "", " \t"});
+    EXPECT_EQ(args.status, 1);
+    EXPECT_EQ(args.out, "Tc Ts Jd Qs Kh  HDHHH  row 38  LowPair\n");
+    EXPECT_EQ(args.err,
+              "dealwise-analyze: argument 2: no cards, a hand has five\n"
+              "dealwise-analyze: argument 3: no cards, a hand has five\n");
+
+    const Outcome lines = run({}, "\n \t\nTc Ts Jd Qs Kh\n\n");
+    EXPECT_EQ(lines.status, 0);
+    EXPECT_EQ(lines.out, "Tc Ts Jd Qs Kh  HDHHH  row 38  LowPair\n");
+    EXPECT_EQ(lines.err, "");
+}
+
 TEST(AnalyzeMain, Options) {
     struct Case {
         std::vector<const char*> args;
