@@ -24,7 +24,7 @@
 
 extern char** environ;
 
-namespace dw::e2e {
+namespace dw::test {
 
 // ---- running programs ----------------------------------------------------------------------
 
@@ -353,4 +353,4 @@ inline bool walkToMainMenu(const TmuxPane& pane, double seconds = 15) {
     return false;
 }
 
-}  // namespace dw::e2e
+}  // namespace dw::test
