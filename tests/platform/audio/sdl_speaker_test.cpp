@@ -14,6 +14,7 @@
 #include "platform/audio/sdl_env.hpp"
 #include "platform/audio/square_wave.hpp"
 #include "platform/headless/headless_pc.hpp"
+#include "platform/terminal/wall_clock.hpp"
 
 namespace dw::test {
 namespace {
@@ -116,7 +117,8 @@ TEST(RealTimeSpeaker, ASequenceOnTheSteadyClockPlaysWithoutGaps) {
     const std::vector<Tone> tones = {{500, 1}, {30000, 1}, {600, 1}, {30000, 1}, {800, 1}};
     int sampleRate = 0;
     {
-        SdlSpeaker speaker;
+        WallClock clock;  // the clock the game waits on in a terminal
+        SdlSpeaker speaker(clock);
         for (const auto& tone : tones) speaker.playTone(tone.hertz, tone.ticks);
         sampleRate = speaker.sampleRate();
         speaker.drain();
