@@ -2,6 +2,7 @@
 // of 80 x 25, left alone for ten seconds at the main menu and ten at the hold prompt of a
 // dealt hand (which also keeps the clock up to date), measured from /proc/<pid>/stat.
 // The goal is at most 2% of one core. Usage: bench_idle_cpu [path/to/dealwise]
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
