@@ -2,6 +2,7 @@
 // of 80 x 25, left alone for ten seconds at the main menu and ten at the hold prompt of a
 // dealt hand (which also keeps the clock up to date), measured from /proc/<pid>/stat.
 // The goal is at most 2% of one core. Usage: bench_idle_cpu [path/to/dealwise]
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -40,10 +41,10 @@ double cpuSeconds(pid_t pid) {
 // Prints the figure of one idle stretch; false when it is over the goal.
 bool measureIdle(pid_t pid, const char* where) {
     const double before = cpuSeconds(pid);
-    const double start = dw::e2e::secondsNow();
-    dw::e2e::pause(idleSeconds);
+    const double start = dw::test::secondsNow();
+    dw::test::pause(idleSeconds);
     const double used = cpuSeconds(pid) - before;
-    const double elapsed = dw::e2e::secondsNow() - start;
+    const double elapsed = dw::test::secondsNow() - start;
     const double percent = 100 * used / elapsed;
     std::printf("%-28s %.3f CPU seconds in %.1f s = %.2f%% of one core (goal: at most %.0f%%)\n", where, used,
                 elapsed, percent, goalPercent);
@@ -57,7 +58,7 @@ std::string binaryBesideUs() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    using namespace dw::e2e;
+    using namespace dw::test;
     const std::string binary = argc > 1 ? argv[1] : binaryBesideUs();
     if (!tmuxInstalled()) {
         std::fprintf(stderr, "bench_idle_cpu: needs tmux\n");

@@ -20,12 +20,12 @@ int main(int argc, char** argv) {
     std::array<std::array<std::uint64_t, 10>, 2> bySpeed{};
     const auto start = std::chrono::steady_clock::now();
     for (int run = 0; run < runs; ++run) {
-        dw::MonkeyOptions options;
+        dw::test::MonkeyOptions options;
         options.seed = seed + static_cast<std::uint64_t>(run);
         options.joystick = stick == "yes" || (stick == "both" && run % 2 == 1);
         options.keys = keys / runs + (run < static_cast<int>(keys % runs) ? 1 : 0);
         const auto runStart = std::chrono::steady_clock::now();
-        const dw::MonkeyReport report = dw::runMonkey(options);
+        const dw::test::MonkeyReport report = dw::test::runMonkey(options);
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - runStart).count();
         std::printf("run %d (seed %llu, joystick %s): %llu keys, %llu key reads, %llu hands dealt, %llu scored, "
                     "%llu program runs, %.1f virtual hours, %.1f wall s\n",

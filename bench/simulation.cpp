@@ -18,12 +18,12 @@ int main(int argc, char** argv) {
     pc.random.reseed(seed);
     pc.keys.maxVirtualSeconds = std::numeric_limits<double>::infinity();
     dw::Game game;
-    dw::prepareForPlay(game, dw::PlayMode::ComputerPlays);
+    dw::test::prepareForPlay(game, dw::PlayMode::ComputerPlays);
     dw::setSpeed(game, 9);
     pc.keys.stopWhen = [&] { return game.stats.handsPlayed >= hands; };
 
     const auto start = std::chrono::steady_clock::now();
-    const dw::SessionEnd end = dw::runScripted(game, pc, dw::Entry::NewHand);
+    const dw::test::SessionEnd end = dw::test::runScripted(game, pc, dw::Entry::NewHand);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     const dw::SessionStats& stats = game.stats;

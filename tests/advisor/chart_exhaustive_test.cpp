@@ -13,7 +13,7 @@
 #include "cards/hand_category.hpp"
 #include "cards/shown_hand.hpp"
 
-namespace dw {
+namespace dw::test {
 namespace {
 
 using Cards = std::array<Card, 5>;
@@ -45,7 +45,7 @@ Advice advise(const Cards& cards) {
 
 std::string text(const Cards& cards) {
     std::string out;
-    for (Card c : cards) out += testing::cardText(c) + " ";
+    for (Card c : cards) out += cardText(c) + " ";
     return out;
 }
 
@@ -203,4 +203,4 @@ TEST(AdviseHandExhaustive, TwoTensWithKingQueenJackHoldTheTenShownFirst) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

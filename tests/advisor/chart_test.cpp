@@ -6,11 +6,8 @@
 
 #include "cards/shown_hand.hpp"
 
-namespace dw {
+namespace dw::test {
 namespace {
-
-using testing::heldText;
-using testing::shownHand;
 
 struct Case {
     const char* hand;  // shown positions 1-5
@@ -143,4 +140,4 @@ TEST(AdviseHand, EveryRowWithItsHold) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

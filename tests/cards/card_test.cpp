@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace dw {
+namespace dw::test {
 namespace {
 
 TEST(DecodeCard, SuitMajorNumberingWithGlyphsAndLabels) {
@@ -48,4 +48,4 @@ TEST(DecodeCard, EveryCardRoundTripsThroughSuitAndValue) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-namespace dw {
+namespace dw::test {
 namespace {
 
 // Hands out the value that deals card c, (c - 0.5) / 52, for each scripted card in turn,
@@ -172,4 +172,4 @@ TEST(DealHand, DeckShortOfTheDealIsRebuiltWithoutTheChosenCards) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

@@ -4,10 +4,8 @@
 
 #include "cards/shown_hand.hpp"
 
-namespace dw {
+namespace dw::test {
 namespace {
-
-using testing::shownHand;
 
 HandAnalysis analysed(const char* text) {
     const auto hand = shownHand(text);
@@ -130,4 +128,4 @@ TEST(AnalyseHand, EqualValuesKeepTheirShownOrderWithTheirSuits) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

@@ -6,10 +6,8 @@
 
 #include "cards/shown_hand.hpp"
 
-namespace dw {
+namespace dw::test {
 namespace {
-
-using testing::shownHand;
 
 TEST(ClassifyHand, Examples) {
     struct Case {
@@ -68,7 +66,7 @@ TEST(ClassifyHand, EveryDealFallsIntoTheKnownFrequencies) {
             for (cards[2] = cards[1] + 1; cards[2] <= 50; ++cards[2])
                 for (cards[3] = cards[2] + 1; cards[3] <= 51; ++cards[3])
                     for (cards[4] = cards[3] + 1; cards[4] <= 52; ++cards[4]) {
-                        const auto hand = testing::shownHand(cards);
+                        const auto hand = shownHand(cards);
                         ++seen[classifyHand(hand.values, hand.suits)];
                     }
     // The counts of five-card poker over the 2,598,960 deals; a pair is high for four of
@@ -92,4 +90,4 @@ TEST(CategoryName, IsTheEnumeratorName) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

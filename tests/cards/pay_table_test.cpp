@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace dw {
+namespace dw::test {
 namespace {
 
 constexpr HandCategory allCategories[] = {
@@ -52,4 +52,4 @@ TEST(PayTable, PublishedScheduleAndTones) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

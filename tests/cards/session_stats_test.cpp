@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace dw {
+namespace dw::test {
 namespace {
 
 TEST(GameHistory, CountsSitInScreenOrder) {
@@ -31,4 +31,4 @@ TEST(GameHistory, CountsSitInScreenOrder) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

@@ -8,7 +8,7 @@
 #include "cards/card.hpp"
 #include "cards/hold_mask.hpp"
 
-namespace dw::testing {
+namespace dw::test {
 
 struct ShownHand {
     std::array<Card, 5> cards{};
@@ -73,4 +73,4 @@ inline std::string heldText(const ShownHand& hand, const HoldMask& mask) {
     return text;
 }
 
-}  // namespace dw::testing
+}  // namespace dw::test

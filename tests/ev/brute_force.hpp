@@ -7,7 +7,7 @@
 #include "ev/hold_values.hpp"
 #include "ev/parallel_for.hpp"
 
-namespace dw::testing {
+namespace dw::test {
 
 namespace detail {
 
@@ -69,4 +69,4 @@ inline LineCounts bruteForceHold(const DealtCards& dealt, HeldSet held) {
     return counts;
 }
 
-}  // namespace dw::testing
+}  // namespace dw::test

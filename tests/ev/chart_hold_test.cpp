@@ -12,7 +12,7 @@
 #include "ev/report_text.hpp"
 #include "ev/shared_tables.hpp"
 
-namespace dw {
+namespace dw::test {
 namespace {
 
 TEST(ChartHold, HoldsTheCardsTheChartNames) {
@@ -30,7 +30,7 @@ TEST(ChartHold, HoldsTheCardsTheChartNames) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hand);
-        const ChartHold chart = chartHold(testing::shownHand(c.hand).cards);
+        const ChartHold chart = chartHold(shownHand(c.hand).cards);
         EXPECT_EQ(holdPattern(chart.held), c.hold);
         EXPECT_EQ(chart.row, c.row);
     }
@@ -66,7 +66,7 @@ TEST(ChartHold, ShownOrderNeverChangesWhatTheHoldIsWorth) {
                         if (behindAsForwards == ahead.held) continue;
                         ++otherCards;
                         rows.insert(ahead.row);
-                        const auto values = holdValues(countHolds(testing::sharedTables(), forwards), schedule);
+                        const auto values = holdValues(countHolds(sharedTables(), forwards), schedule);
                         if (values[ahead.held] != values[behindAsForwards]) ++otherValue;
                     }
                 }
@@ -81,4 +81,4 @@ TEST(ChartHold, ShownOrderNeverChangesWhatTheHoldIsWorth) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

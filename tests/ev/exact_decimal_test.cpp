@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace dw {
+namespace dw::test {
 namespace {
 
 TEST(ExactDecimal, RoundsOnTheIntegers) {
@@ -49,4 +49,4 @@ TEST(ExactDecimal, FractionsInLowestTerms) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

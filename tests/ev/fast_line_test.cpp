@@ -9,7 +9,7 @@
 #include "cards/shown_hand.hpp"
 #include "ev/parallel_for.hpp"
 
-namespace dw {
+namespace dw::test {
 namespace {
 
 // The quick classification must agree with the game's own on every one of the 2,598,960
@@ -33,7 +33,7 @@ TEST(FastPayLine, AgreesWithTheGameOnEveryHand) {
                         }
                         if (fastPayLine(five) == payLineOf(classifyHand(values, suits))) continue;
                         if (disagreements[task]++ == 0) {
-                            for (const int card : five) firstDisagreement[task] += testing::cardText(card + 1) + " ";
+                            for (const int card : five) firstDisagreement[task] += cardText(card + 1) + " ";
                         }
                     }
                 }
@@ -59,7 +59,7 @@ TEST(FastPayLine, SameHandsInAnyOrder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hand);
-        const auto hand = testing::shownHand(c.hand);
+        const auto hand = shownHand(c.hand);
         int five[5] = {};
         for (int i = 0; i < 5; ++i) five[i] = hand.cards[i] - 1;
         EXPECT_EQ(fastPayLine(five), c.want);
@@ -67,4 +67,4 @@ TEST(FastPayLine, SameHandsInAnyOrder) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

@@ -5,11 +5,8 @@
 #include "ev/exact_decimal.hpp"
 #include "ev/shared_tables.hpp"
 
-namespace dw {
+namespace dw::test {
 namespace {
-
-using testing::sharedGame;
-using testing::sharedTables;
 
 // The published analysis of this machine under best play, every deal's draws weighted to one
 // common denominator.
@@ -96,4 +93,4 @@ TEST(GameAnalysis, DearestDealsComeFirstAndAreWhatTheirRowsLose) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

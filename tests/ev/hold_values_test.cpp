@@ -10,12 +10,8 @@
 #include "ev/report_text.hpp"
 #include "ev/shared_tables.hpp"
 
-namespace dw {
+namespace dw::test {
 namespace {
-
-using testing::bruteForceHold;
-using testing::sharedTables;
-using testing::shownHand;
 
 HeldSet heldFromPattern(const char* pattern) {
     std::string error;
@@ -139,4 +135,4 @@ TEST(HoldValues, BestHoldIsTheFirstOfTheHighestValue) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

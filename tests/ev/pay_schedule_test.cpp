@@ -4,7 +4,7 @@
 
 #include "cards/pay_table.hpp"
 
-namespace dw {
+namespace dw::test {
 namespace {
 
 TEST(PaySchedule, DefaultPaysWhatTheGamePays) {
@@ -60,4 +60,4 @@ TEST(PaySchedule, ParsesNineWholeNumbers) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

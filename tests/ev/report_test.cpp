@@ -12,7 +12,7 @@
 #include "ev/report_text.hpp"
 #include "ev/shared_tables.hpp"
 
-namespace dw {
+namespace dw::test {
 namespace {
 
 std::vector<std::string> linesOf(const std::string& text) {
@@ -33,8 +33,8 @@ std::vector<std::string> matching(const std::vector<std::string>& lines, const s
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 std::string reportFor(const char* hand, const EvSettings& settings) {
-    const DealtCards cards = testing::shownHand(hand).cards;
-    return handValuesReport(cards, countHolds(testing::sharedTables(), cards), settings);
+    const DealtCards cards = shownHand(hand).cards;
+    return handValuesReport(cards, countHolds(sharedTables(), cards), settings);
 }
 
 TEST(HandReport, ListsAllHoldsBestFirstAndGradesThePlayersHold) {
@@ -61,13 +61,13 @@ TEST(HandReport, ListsAllHoldsBestFirstAndGradesThePlayersHold) {
 TEST(HandReport, WhatTheChartCostsWhereItHoldsLess) {
     // The chart keeps the suited king and queen; all four high cards are worth more.
     const char* hand = "2c Qc Kc As Js";
-    const DealtCards cards = testing::shownHand(hand).cards;
+    const DealtCards cards = shownHand(hand).cards;
     const PaySchedule schedule = defaultPaySchedule();
     std::string error;
     const HeldSet chartHeld = *parseHoldPattern("DHHDD", error);
     const HeldSet bestHeld = *parseHoldPattern("DHHHH", error);
-    const HoldValue chartValue = holdValue(testing::bruteForceHold(cards, chartHeld), chartHeld, schedule);
-    const HoldValue bestValue = holdValue(testing::bruteForceHold(cards, bestHeld), bestHeld, schedule);
+    const HoldValue chartValue = holdValue(bruteForceHold(cards, chartHeld), chartHeld, schedule);
+    const HoldValue bestValue = holdValue(bruteForceHold(cards, bestHeld), bestHeld, schedule);
     ASSERT_GT(bestValue.scaled(), chartValue.scaled());
 
     EvSettings settings;
@@ -102,7 +102,7 @@ TEST(HandReport, ValuesFollowThePayTable) {
 }
 
 TEST(GameReport, PrintsReturnsFinalHandsEveryRowAndTheDearestDeals) {
-    const std::string report = gameReport(testing::sharedGame());
+    const std::string report = gameReport(sharedGame());
     const auto lines = linesOf(report);
     EXPECT_TRUE(contains(report, "  best play   19842315923796 / 19933230517200 = 0.995439043695  (99.5439 %)\n"))
         << report;
@@ -119,4 +119,4 @@ TEST(GameReport, PrintsReturnsFinalHandsEveryRowAndTheDearestDeals) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

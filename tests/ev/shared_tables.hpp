@@ -4,7 +4,7 @@
 #include "ev/draw_tables.hpp"
 #include "ev/game_analysis.hpp"
 
-namespace dw::testing {
+namespace dw::test {
 
 inline const DrawTables& sharedTables() {
     static const DrawTables tables = DrawTables::build();
@@ -16,4 +16,4 @@ inline const GameAnalysis& sharedGame() {
     return game;
 }
 
-}  // namespace dw::testing
+}  // namespace dw::test

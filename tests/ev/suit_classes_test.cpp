@@ -9,7 +9,7 @@
 
 #include "ev/parallel_for.hpp"
 
-namespace dw {
+namespace dw::test {
 namespace {
 
 // A name for a deal that every renaming of its suits shares: the four sets of values, one
@@ -59,4 +59,4 @@ TEST(SuitClasses, EveryDealFallsInOneClassOfItsWeight) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

@@ -9,7 +9,7 @@
 #include "help/credits.hpp"
 #include "presentation/colors.hpp"
 
-namespace dw {
+namespace dw::test {
 namespace {
 
 constexpr unsigned char heart = 3, diamond = 4, club = 5, spade = 6;
@@ -121,4 +121,4 @@ TEST(CreditTrack, NewLooksAfterAMeeting) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

@@ -8,14 +8,14 @@
 #include "presentation/frame_recorder.hpp"
 #include "state/game.hpp"
 
-namespace dw {
+namespace dw::test {
 namespace {
 
 constexpr unsigned char heart = 3, diamond = 4, club = 5, spade = 6, star = 15;
 
 // ---- the pages --------------------------------------------------------------------------------
 
-struct CreditsRun : ::testing::Test {
+struct CreditsRun : testing::Test {
     RecordedPc rec;
     Game game;
 
@@ -251,4 +251,4 @@ TEST_F(CreditsRun, PagesTwoAndThreeEachEndWithAKeyAndReturnAfterTheThird) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

@@ -10,7 +10,7 @@
 #include "help/help_screens.hpp"
 #include "support/scripted_session.hpp"
 
-namespace dw {
+namespace dw::test {
 namespace {
 
 constexpr char esc = 27;
@@ -271,4 +271,4 @@ TEST(JoystickScreen, JDuringAHandBringsTheSameTenCardsBack) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

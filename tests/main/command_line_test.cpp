@@ -3,7 +3,7 @@
 
 #include "support/tmux_pane.hpp"
 
-namespace dw::e2e {
+namespace dw::test {
 namespace {
 
 const std::string binary = DEALWISE_BINARY_DIR "/dealwise";
@@ -53,4 +53,4 @@ TEST(CommandLine, AnyOtherArgumentIsAMistake) {
 }
 
 }  // namespace
-}  // namespace dw::e2e
+}  // namespace dw::test

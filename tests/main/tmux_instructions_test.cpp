@@ -10,7 +10,7 @@
 
 #include "support/tmux_pane.hpp"
 
-namespace dw::e2e {
+namespace dw::test {
 namespace {
 
 const std::string binary = DEALWISE_BINARY_DIR "/dealwise";
@@ -50,7 +50,7 @@ bool showsSelection(const PaneSnapshot& pane) {
 
 bool showsQuitQuestion(const PaneSnapshot& pane) { return pane.contains("QUIT VIDEO POKER ?"); }
 
-class TmuxInstructions : public ::testing::Test {
+class TmuxInstructions : public testing::Test {
 protected:
     void SetUp() override {
         if (!tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
@@ -106,4 +106,4 @@ TEST_F(TmuxInstructions, EscOnAPageAsksToQuit) {
 }
 
 }  // namespace
-}  // namespace dw::e2e
+}  // namespace dw::test

@@ -10,7 +10,7 @@
 
 #include "support/tmux_pane.hpp"
 
-namespace dw::e2e {
+namespace dw::test {
 namespace {
 
 const std::string binary = DEALWISE_BINARY_DIR "/dealwise";
@@ -28,7 +28,7 @@ int characterCount(std::string_view utf8) {
     return count;
 }
 
-class TmuxMainMenu : public ::testing::Test {
+class TmuxMainMenu : public testing::Test {
 protected:
     void SetUp() override {
         if (!tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
@@ -307,4 +307,4 @@ TEST_F(TmuxMainMenu, PlainLocaleDrawsWithFallbackGlyphs) {
 }
 
 }  // namespace
-}  // namespace dw::e2e
+}  // namespace dw::test

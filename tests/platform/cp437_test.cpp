@@ -4,7 +4,7 @@
 
 #include <set>
 
-namespace dw {
+namespace dw::test {
 namespace {
 
 bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
@@ -114,4 +114,4 @@ TEST(Cp437, TypedCharactersComeBackAsTheirBytes) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

@@ -2,7 +2,7 @@
 
 #include "platform/text_screen.hpp"
 
-namespace dw {
+namespace dw::test {
 namespace {
 
 TEST(TextScreen, PrintLeavesTheTailOfALongerText) {
@@ -70,4 +70,4 @@ TEST(TextScreen, GenerationMovesOnlyWhenACellChanges) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

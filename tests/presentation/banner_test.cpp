@@ -7,7 +7,7 @@
 #include "presentation/banner.hpp"
 #include "presentation/colors.hpp"
 
-namespace dw {
+namespace dw::test {
 namespace {
 
 const std::string doubleLine(30, '\xCD');
@@ -81,4 +81,4 @@ TEST(Clock, ShowsHoursAndMinutesAtTheTopRightInTheColourInEffect) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

@@ -9,7 +9,7 @@
 #include "state/game.hpp"
 #include "session/table_cards.hpp"
 
-namespace dw {
+namespace dw::test {
 namespace {
 
 // Glyphs of the card frame and the suits, as they appear in rowText.
@@ -160,4 +160,4 @@ TEST(CardPainter, BlanksPausesThenPaintsAndClicksOnlyAtAll) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

@@ -7,7 +7,7 @@
 
 #include "platform/headless/headless_pc.hpp"
 
-namespace dw {
+namespace dw::test {
 
 struct Frame {
     double time = 0;
@@ -37,4 +37,4 @@ struct RecordedPc {
     TextScreen& screen() { return platform.screen(); }
 };
 
-}  // namespace dw
+}  // namespace dw::test

@@ -9,7 +9,7 @@
 #include "presentation/pacing.hpp"
 #include "state/game.hpp"
 
-namespace dw {
+namespace dw::test {
 namespace {
 
 Game gameWithUnit(float delayUnit, float speedFactor) {
@@ -218,4 +218,4 @@ TEST(Calibration, NeverMeasuresAcrossMidnight) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

@@ -9,7 +9,7 @@
 #include "presentation/sound_effects.hpp"
 #include "state/game.hpp"
 
-namespace dw {
+namespace dw::test {
 namespace {
 
 using Tones = std::vector<std::pair<int, int>>;  // hertz, ticks
@@ -144,4 +144,4 @@ TEST(SoundEffects, TheProgramRunsOnWhileTheLastToneSounds) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

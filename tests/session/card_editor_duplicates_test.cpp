@@ -7,15 +7,8 @@
 
 #include "session/editor_fixture.hpp"
 
-namespace dw {
+namespace dw::test {
 namespace {
-
-using testing::cardFromText;
-using testing::EditorFixture;
-using testing::pressOneByOne;
-using testing::runOne;
-using testing::TenCards;
-using testing::tenCards;
 
 constexpr int red = 4;
 
@@ -120,4 +113,4 @@ TEST(CardEditor, EveryPairOfPositionsIsCompared) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

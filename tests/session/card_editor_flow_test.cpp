@@ -10,18 +10,8 @@
 #include "cards/shown_hand.hpp"
 #include "session/options_fixture.hpp"
 
-namespace dw {
+namespace dw::test {
 namespace {
-
-using testing::cardFromText;
-using testing::cardText;
-using testing::dealOnTable;
-using testing::greyScreen;
-using testing::handOf;
-using testing::noCardTwice;
-using testing::ScreenScript;
-using testing::TenCards;
-using testing::tenCards;
 
 const TenCards interrupted = tenCards("Ac 7d 7h Js Kc 2d 3s 9h Qc 5d");
 
@@ -198,4 +188,4 @@ TEST(CardEditorFlow, EscAbandonsTheEditingAndTheInterruptedHandComesBackWhole) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

@@ -6,16 +6,10 @@
 #include "cards/shown_hand.hpp"
 #include "session/editor_fixture.hpp"
 
-namespace dw {
+namespace dw::test {
 namespace {
 
-using testing::cardFromText;
-using testing::cardText;
-using testing::handOf;
-using testing::EditorFixture;
-using testing::TenCards;
-
-const TenCards dealt = testing::editorHand();
+const TenCards dealt = editorHand();
 
 constexpr int black = 0, blue = 1, red = 4;
 
@@ -205,4 +199,4 @@ TEST(CardEditor, ChosenCardsAreMarkedDealtEvenWhenTheDeckStillHadThem) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

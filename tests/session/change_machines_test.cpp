@@ -8,16 +8,8 @@
 #include "session/change_machines.hpp"
 #include "session/options_fixture.hpp"
 
-namespace dw {
+namespace dw::test {
 namespace {
-
-using testing::cardFromText;
-using testing::dealOnTable;
-using testing::greyScreen;
-using testing::handOf;
-using testing::noCardTwice;
-using testing::runOne;
-using testing::TenCards;
 
 constexpr int blue = 1, red = 4;
 
@@ -176,4 +168,4 @@ TEST(ChangeMachinesFlow, TheNextHandIsAFreshDeal) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

@@ -8,7 +8,7 @@
 #include "session/entry_points.hpp"
 #include "support/scripted_session.hpp"
 
-namespace dw {
+namespace dw::test {
 namespace {
 
 std::optional<Entry> runQuestion(Game& game, HeadlessPc& pc) {
@@ -81,4 +81,4 @@ TEST(ConfirmQuit, OnlyTheFirstKeyCountsAndNoLeadsBackToWhereTheGameStands) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

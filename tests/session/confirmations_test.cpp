@@ -5,13 +5,8 @@
 #include "cards/shown_hand.hpp"
 #include "session/options_fixture.hpp"
 
-namespace dw {
+namespace dw::test {
 namespace {
-
-using testing::cardFromText;
-using testing::dealOnTable;
-using testing::greyScreen;
-using testing::runOne;
 
 constexpr int blue = 1;
 
@@ -104,4 +99,4 @@ TEST(Confirmations, OnlyYSaysYesAndOnlyTheFirstKeyCounts) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

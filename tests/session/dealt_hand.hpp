@@ -8,7 +8,7 @@
 
 #include "cards/deck.hpp"
 
-namespace dw {
+namespace dw::test {
 
 inline Hand handOf(const std::vector<Card>& cards) {
     Hand hand;
@@ -26,4 +26,4 @@ inline void expectTenDifferentCards(const Hand& hand) {
     EXPECT_EQ(seen.size(), 10u) << "a card was dealt twice";
 }
 
-}  // namespace dw
+}  // namespace dw::test

@@ -4,7 +4,7 @@
 
 #include "session/options_fixture.hpp"
 
-namespace dw::testing {
+namespace dw::test {
 
 inline TenCards editorHand() { return tenCards("Ac 7d 7h Js Kc 2d 3s 9h Qc 5d"); }
 
@@ -41,4 +41,4 @@ struct EditorFixture {
     }
 };
 
-}  // namespace dw::testing
+}  // namespace dw::test

@@ -4,7 +4,7 @@
 #include "presentation/status_line.hpp"
 #include "session/play_table.hpp"
 
-namespace dw::testing {
+namespace dw::test {
 namespace {
 
 TEST(StatusLine, ShowsTheThreeTotalsInBlue) {
@@ -123,4 +123,4 @@ TEST(GameHistory, TheCategoriesLandInTheirOwnLines) {
 }
 
 }  // namespace
-}  // namespace dw::testing
+}  // namespace dw::test

@@ -4,7 +4,7 @@
 
 #include "session/play_table.hpp"
 
-namespace dw::testing {
+namespace dw::test {
 namespace {
 
 // Shown 2c 7d 9s Jh 4c (the jack alone is the correct hold); replacements Ac Kc Qc 8h 8s.
@@ -312,4 +312,4 @@ TEST(ComputerPlays, AReplayWaitsForThePlayerAndCountsNothing) {
 }
 
 }  // namespace
-}  // namespace dw::testing
+}  // namespace dw::test

@@ -3,7 +3,7 @@
 
 #include "session/play_table.hpp"
 
-namespace dw::testing {
+namespace dw::test {
 namespace {
 
 constexpr std::string_view hand = "Ac Ad 5s 9h 2c | 2d 3d 4d 6d 7d";
@@ -364,4 +364,4 @@ TEST(HoldSelectionStick, IgnoredWithoutAJoystick) {
 }
 
 }  // namespace
-}  // namespace dw::testing
+}  // namespace dw::test

@@ -4,7 +4,7 @@
 #include "presentation/sound_effects.hpp"
 #include "session/play_table.hpp"
 
-namespace dw::testing {
+namespace dw::test {
 namespace {
 
 void layRoyalFlush(PlayTable& table) {
@@ -125,4 +125,4 @@ TEST(Jackpot, WhoGetsTheShowAtTopSpeed) {
 }
 
 }  // namespace
-}  // namespace dw::testing
+}  // namespace dw::test

@@ -8,7 +8,7 @@
 #include "session/entry_points.hpp"
 #include "support/scripted_session.hpp"
 
-namespace dw {
+namespace dw::test {
 namespace {
 
 // The menu as it stands before play begins: after the credits, sound on, no joystick yet.
@@ -141,4 +141,4 @@ TEST(MainMenu, EveryKeyOfTheTable) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

@@ -14,7 +14,7 @@
 #include "cards/pay_table.hpp"
 #include "session/options_fixture.hpp"
 
-namespace dw {
+namespace dw::test {
 namespace {
 
 struct KeyWeight {
@@ -117,7 +117,7 @@ Report runMonkey(std::uint64_t seed, std::uint64_t keys) {
         if (stats.history.total() != stats.handsPlayed) return fail("history does not add up to hands played");
         if (stats.coinsWon != coinsFromHistory(stats.history)) return fail("coins won differ from the hands");
         if (stats.mistakes > dealtSinceReset) return fail("more mistakes than hands dealt");
-        if (handIsDealt(current) && !testing::noCardTwice(game.table.hand)) return fail("a card twice in the hand");
+        if (handIsDealt(current) && !noCardTwice(game.table.hand)) return fail("a card twice in the hand");
         report.speedMenu = report.speedMenu || pc.text(10, 29, 23) == "*  CHANGE SPEED MENU  *";
         report.illegalHand = report.illegalHand || pc.text(12, 26, 30) == "ILLEGAL HAND - DUPLICATE CARDS";
 
@@ -176,4 +176,4 @@ TEST(OptionsMonkey, ReachesEveryScreenOfTheOptionsAndKeepsTheGameSound) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

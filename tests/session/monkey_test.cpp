@@ -4,7 +4,7 @@
 
 #include "support/monkey_session.hpp"
 
-namespace dw {
+namespace dw::test {
 namespace {
 
 TEST(Monkey, RandomKeysFromTheFullStart) {
@@ -37,4 +37,4 @@ TEST(Monkey, RandomKeysFromTheFullStart) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

@@ -11,12 +11,12 @@
 #include "support/scripted_session.hpp"
 #include "session/dealt_hand.hpp"
 
-namespace dw {
+namespace dw::test {
 namespace {
 
 constexpr int rest = 30000;
 
-struct NewHandTest : ::testing::Test {
+struct NewHandTest : testing::Test {
     HeadlessPc pc;
     Game game;
     void SetUp() override {
@@ -242,4 +242,4 @@ TEST_F(NewHandTest, EveryNewHandEndsAReplayAndForgetsAWrongPlay) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

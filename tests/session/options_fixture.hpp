@@ -15,7 +15,7 @@
 #include "support/scripted_session.hpp"
 #include "session/table_cards.hpp"
 
-namespace dw::testing {
+namespace dw::test {
 
 using TenCards = std::array<Card, 10>;
 
@@ -124,4 +124,4 @@ struct ScreenScript {
     }
 };
 
-}  // namespace dw::testing
+}  // namespace dw::test

@@ -7,15 +7,8 @@
 #include "cards/shown_hand.hpp"
 #include "session/options_fixture.hpp"
 
-namespace dw {
+namespace dw::test {
 namespace {
-
-using testing::dealOnTable;
-using testing::greyScreen;
-using testing::handOf;
-using testing::ScreenScript;
-using testing::TenCards;
-using testing::tenCards;
 
 const TenCards first = tenCards("Ac 7d 7h Js Kc 2d 3s 9h Qc 5d");
 const TenCards second = tenCards("4c 4d 8s Th 6c Ad 2s 3h Jc 9d");
@@ -243,4 +236,4 @@ TEST(OptionsMenuFlow, MainMenuStartsAgainFromTheLoadState) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

@@ -5,16 +5,8 @@
 #include "cards/shown_hand.hpp"
 #include "session/options_fixture.hpp"
 
-namespace dw {
+namespace dw::test {
 namespace {
-
-using testing::cardFromText;
-using testing::dealOnTable;
-using testing::greyScreen;
-using testing::handOf;
-using testing::inColour;
-using testing::runOne;
-using testing::TenCards;
 
 constexpr int blue = 1, red = 4;
 
@@ -260,4 +252,4 @@ TEST(OptionsMenu, SpeedMenuComesBackToAFreshMenuAndNineSilences) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

@@ -6,12 +6,12 @@
 #include "session/entry_points.hpp"
 #include "support/scripted_session.hpp"
 
-namespace dw {
+namespace dw::test {
 namespace {
 
 // What the card editor leaves: the deal before it still marked, the five chosen cards in
 // slots 1-5 and marked too, and the hand to be played as a replay.
-struct OwnCards : ::testing::Test {
+struct OwnCards : testing::Test {
     HeadlessPc pc;
     Game game;
     void SetUp() override {
@@ -72,4 +72,4 @@ TEST_F(OwnCards, ANewHandWhileTheyArePendingDealsAroundThemFromAFreshDeck) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

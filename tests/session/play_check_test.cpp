@@ -4,7 +4,7 @@
 
 #include "session/play_table.hpp"
 
-namespace dw::testing {
+namespace dw::test {
 namespace {
 
 enum class Verdict { None, Wrong, Correct };
@@ -148,4 +148,4 @@ TEST(PlayCheck, TheAllowanceIsSpentOnce) {
 }
 
 }  // namespace
-}  // namespace dw::testing
+}  // namespace dw::test

@@ -16,7 +16,7 @@
 #include "presentation/pacing.hpp"
 #include "support/scripted_session.hpp"
 
-namespace dw::testing {
+namespace dw::test {
 
 // Ten cards written as on a table: the five shown, then the replacements in slot order.
 inline std::vector<Card> tenCards(std::string_view text) {
@@ -136,4 +136,4 @@ struct PlayTable {
     }
 };
 
-}  // namespace dw::testing
+}  // namespace dw::test

@@ -4,7 +4,7 @@
 #include "cards/pay_table.hpp"
 #include "session/play_table.hpp"
 
-namespace dw::testing {
+namespace dw::test {
 namespace {
 
 constexpr int coinHertz = 200;
@@ -195,4 +195,4 @@ TEST(DrawCards, PaintsTheNewCardOverTheOld) {
 }
 
 }  // namespace
-}  // namespace dw::testing
+}  // namespace dw::test

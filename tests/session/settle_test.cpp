@@ -4,7 +4,7 @@
 
 #include "session/play_table.hpp"
 
-namespace dw::testing {
+namespace dw::test {
 namespace {
 
 constexpr std::string_view dealPrompt = "         PRESS SPACEBAR TO DEAL        ";
@@ -185,4 +185,4 @@ TEST(SettleStick, IgnoredWithoutAJoystickOrInComputerPlay) {
 }
 
 }  // namespace
-}  // namespace dw::testing
+}  // namespace dw::test

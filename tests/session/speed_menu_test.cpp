@@ -5,11 +5,8 @@
 #include "session/options_fixture.hpp"
 #include "session/speed_menu.hpp"
 
-namespace dw {
+namespace dw::test {
 namespace {
-
-using testing::greyScreen;
-using testing::inColour;
 
 constexpr int black = 0, blue = 1, red = 4;
 
@@ -95,4 +92,4 @@ TEST(SpeedMenu, DigitsSetTheSpeedUntilEnterOrEsc) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

@@ -9,7 +9,7 @@
 #include "session/entry_points.hpp"
 #include "support/scripted_session.hpp"
 
-namespace dw {
+namespace dw::test {
 namespace {
 
 // What a dealt hand leaves on the table, whatever the hold selection draws after it.
@@ -202,4 +202,4 @@ TEST(Restart, APutAsideHandIsTheFirstHandAfterIt) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

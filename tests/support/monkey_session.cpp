@@ -8,7 +8,7 @@
 #include "cards/pay_table.hpp"
 #include "support/scripted_session.hpp"
 
-namespace dw {
+namespace dw::test {
 
 namespace {
 
@@ -190,4 +190,4 @@ MonkeyReport runMonkey(const MonkeyOptions& options) {
     return report;
 }
 
-}  // namespace dw
+}  // namespace dw::test

@@ -10,7 +10,7 @@
 
 #include "support/scripted_session.hpp"
 
-namespace dw {
+namespace dw::test {
 
 struct MonkeyOptions {
     std::uint64_t seed = 1;
@@ -33,4 +33,4 @@ struct MonkeyReport {
 
 MonkeyReport runMonkey(const MonkeyOptions& options);
 
-}  // namespace dw
+}  // namespace dw::test

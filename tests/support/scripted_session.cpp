@@ -1,6 +1,6 @@
 #include "support/scripted_session.hpp"
 
-namespace dw {
+namespace dw::test {
 
 SessionEnd runScripted(Game& game, HeadlessPc& pc, Entry first) {
     Entry entry = first;
@@ -23,4 +23,4 @@ void prepareForPlay(Game& game, PlayMode mode) {
     game.play.autoDeal = mode == PlayMode::ComputerPlays;
 }
 
-}  // namespace dw
+}  // namespace dw::test

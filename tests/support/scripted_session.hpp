@@ -4,7 +4,7 @@
 #include "platform/headless/headless_pc.hpp"
 #include "session/entry_points.hpp"
 
-namespace dw {
+namespace dw::test {
 
 struct SessionEnd {
     bool exited = false;          // the game ended by itself (quit confirmed)
@@ -18,4 +18,4 @@ SessionEnd runScripted(Game& game, HeadlessPc& pc, Entry first);
 // for tests that start at the new-hand entry.
 void prepareForPlay(Game& game, PlayMode mode);
 
-}  // namespace dw
+}  // namespace dw::test

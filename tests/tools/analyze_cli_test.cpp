@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
-namespace dw::tools {
+namespace dw::test {
 namespace {
+
+using namespace tools;
 
 TEST(ParseHand, RefusesWhatIsNoHand) {
     struct Case {
@@ -77,9 +79,6 @@ TEST(ParseHand, ReadsValuesAndSuitsInEitherCase) {
         }
     }
 }
-
-using testing::Outcome;
-using testing::run;
 
 TEST(AnalyzeMain, AnswersEachHandArgumentOnItsOwnLine) {
     const Outcome r = run({"Tc Ts Jd Qs Kh", "10h jd qs kc 5h", "9s 9h 9d 9c Kd"});
@@ -215,4 +214,4 @@ TEST(RunAnalyze, ExtraColumnsFollowTheStandardFields) {
 }
 
 }  // namespace
-}  // namespace dw::tools
+}  // namespace dw::test

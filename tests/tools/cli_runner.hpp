@@ -8,7 +8,7 @@
 
 #include "tools/analyze_cli.hpp"
 
-namespace dw::tools::testing {
+namespace dw::test {
 
 struct Outcome {
     int status = -1;
@@ -27,7 +27,7 @@ inline Outcome run(std::vector<const char*> args, const std::string& input = "")
     std::FILE* out = open_memstream(&outData, &outSize);
     std::FILE* err = open_memstream(&errData, &errSize);
     Outcome result;
-    result.status = analyzeMain(static_cast<int>(args.size()), args.data(), in, out, err);
+    result.status = tools::analyzeMain(static_cast<int>(args.size()), args.data(), in, out, err);
     std::fclose(in);
     std::fclose(out);
     std::fclose(err);
@@ -38,4 +38,4 @@ inline Outcome run(std::vector<const char*> args, const std::string& input = "")
     return result;
 }
 
-}  // namespace dw::tools::testing
+}  // namespace dw::test

@@ -8,11 +8,10 @@
 #include "tools/analyze_cli.hpp"
 #include "tools/cli_runner.hpp"
 
-namespace dw::tools {
+namespace dw::test {
 namespace {
 
-using testing::Outcome;
-using testing::run;
+using namespace tools;
 
 std::size_t countOf(const std::string& text, const std::string& part) {
     std::size_t count = 0;
@@ -95,4 +94,4 @@ TEST(EvOptions, GameAnalysesTheMachineOfTheGivenPayTable) {
 }
 
 }  // namespace
-}  // namespace dw::tools
+}  // namespace dw::test

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <ctime>
 #include <span>
 #include <thread>
 
@@ -17,22 +16,6 @@
 namespace dw {
 
 namespace {
-
-class SteadyClock : public Clock {
-public:
-    double secondsSinceMidnight() override {
-        const std::time_t now = std::time(nullptr);
-        std::tm local{};
-        localtime_r(&now, &local);
-        return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
-    }
-    double monotonicSeconds() override {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-    }
-    void sleep(double seconds) override {
-        if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-    }
-};
 
 // The ALSA library reports a machine without a sound card on stderr by itself, ten lines of
 // it; the speaker then falls silent, which is all the player needs to know.
@@ -56,8 +39,6 @@ void fillFromTrack(void* track, Uint8* stream, int bytes) {
 }
 
 }  // namespace
-
-SdlSpeaker::SdlSpeaker() : ownClock_(std::make_unique<SteadyClock>()), clock_(*ownClock_) {}
 
 SdlSpeaker::SdlSpeaker(Clock& clock, SpeakerSettings settings) : clock_(clock), settings_(settings) {}
 

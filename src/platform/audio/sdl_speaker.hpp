@@ -20,8 +20,6 @@ struct SpeakerSettings {
 
 class SdlSpeaker : public Speaker {
 public:
-    // Times its tones by the steady clock of the machine.
-    SdlSpeaker();
     // Times its tones by this clock (the one the game waits on).
     explicit SdlSpeaker(Clock& clock, SpeakerSettings settings = {});
     ~SdlSpeaker() override;
@@ -44,7 +42,6 @@ private:
     void queueTone(int hertz, double start, double end, bool followsDirectly);
     std::int64_t sampleAt(double time) const;
 
-    std::unique_ptr<Clock> ownClock_;
     Clock& clock_;
     SpeakerSettings settings_;
     std::unique_ptr<SdlSubsystem> audio_;

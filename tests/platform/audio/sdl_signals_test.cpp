@@ -8,7 +8,7 @@
 #include "platform/headless/headless_pc.hpp"
 #include "platform/joystick/sdl_game_port.hpp"
 
-namespace dw {
+namespace dw::test {
 namespace {
 
 bool defaultHandler(int sig) {
@@ -19,7 +19,7 @@ bool defaultHandler(int sig) {
 
 TEST(SdlSignals, StartingSoundAndJoystickLeavesTheSignalsAlone) {
     // Even when the environment asks SDL to take them.
-    test::ScopedEnvironment environment{{"SDL_AUDIODRIVER", "dummy"}, {"SDL_NO_SIGNAL_HANDLERS", "0"}};
+    ScopedEnvironment environment{{"SDL_AUDIODRIVER", "dummy"}, {"SDL_NO_SIGNAL_HANDLERS", "0"}};
     signal(SIGINT, SIG_DFL);
     signal(SIGTERM, SIG_DFL);
     VirtualClock clock;
@@ -33,4 +33,4 @@ TEST(SdlSignals, StartingSoundAndJoystickLeavesTheSignalsAlone) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

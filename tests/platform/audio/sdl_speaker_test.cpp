@@ -14,8 +14,9 @@
 #include "platform/audio/sdl_env.hpp"
 #include "platform/audio/square_wave.hpp"
 #include "platform/headless/headless_pc.hpp"
+#include "platform/terminal/wall_clock.hpp"
 
-namespace dw {
+namespace dw::test {
 namespace {
 
 constexpr std::int16_t amplitude = SpeakerSettings{}.amplitude;
@@ -34,7 +35,7 @@ protected:
         if (fd >= 0) close(fd);
         path_ = pattern;
         environment_ =
-            std::make_unique<test::ScopedEnvironment>(std::initializer_list<std::pair<std::string, std::string>>{
+            std::make_unique<ScopedEnvironment>(std::initializer_list<std::pair<std::string, std::string>>{
                 {"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", path_}, {"SDL_DISKAUDIODELAY", "1"}});
     }
     ~DiskSpeakerTest() override { unlink(path_.c_str()); }
@@ -65,7 +66,7 @@ protected:
 
 private:
     std::string path_;
-    std::unique_ptr<test::ScopedEnvironment> environment_;
+    std::unique_ptr<ScopedEnvironment> environment_;
 };
 
 double seconds(int ticks) { return ticks / speakerTicksPerSecond; }
@@ -75,7 +76,7 @@ TEST_F(DiskSpeakerTest, TonesAndRestsSoundAtTheirPitchForTheirLength) {
                                      {20000, 2}, {800, 1},   {30000, 1}, {70, 3}};
     const auto samples = play(tones);
     ASSERT_EQ(sampleRate, 48000);
-    const auto runs = test::heardRuns(samples, sampleRate, amplitude);
+    const auto runs = heardRuns(samples, sampleRate, amplitude);
     // the rests are the silences between the tones, exactly as long as asked
     ASSERT_EQ(runs.size(), tones.size());
     for (std::size_t i = 0; i < tones.size(); ++i) {
@@ -112,11 +113,12 @@ TEST(RealTimeSpeaker, ASequenceOnTheSteadyClockPlaysWithoutGaps) {
     ASSERT_GE(fd, 0);
     close(fd);
     // Without a delay of its own the disk driver keeps real time.
-    test::ScopedEnvironment environment{{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", pattern}};
+    ScopedEnvironment environment{{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", pattern}};
     const std::vector<Tone> tones = {{500, 1}, {30000, 1}, {600, 1}, {30000, 1}, {800, 1}};
     int sampleRate = 0;
     {
-        SdlSpeaker speaker;
+        WallClock clock;  // the clock the game waits on in a terminal
+        SdlSpeaker speaker(clock);
         for (const auto& tone : tones) speaker.playTone(tone.hertz, tone.ticks);
         sampleRate = speaker.sampleRate();
         speaker.drain();
@@ -126,7 +128,7 @@ TEST(RealTimeSpeaker, ASequenceOnTheSteadyClockPlaysWithoutGaps) {
     unlink(pattern);
     std::vector<std::int16_t> samples(bytes.size() / 2);
     std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
-    const auto runs = test::heardRuns(samples, sampleRate, amplitude);
+    const auto runs = heardRuns(samples, sampleRate, amplitude);
     ASSERT_EQ(runs.size(), tones.size());
     for (std::size_t i = 0; i < tones.size(); ++i) {
         SCOPED_TRACE(i);
@@ -139,7 +141,7 @@ TEST_F(DiskSpeakerTest, ToneAboveHalfTheDeviceRateIsARest) {
     settings.sampleRate = 22050;
     const auto samples = play({{600, 1}, {12000, 2}, {600, 1}}, settings);
     ASSERT_EQ(sampleRate, 22050);
-    const auto runs = test::heardRuns(samples, sampleRate, amplitude);
+    const auto runs = heardRuns(samples, sampleRate, amplitude);
     ASSERT_EQ(runs.size(), 3u);
     EXPECT_FALSE(runs[1].sound);
     EXPECT_NEAR(static_cast<double>(runs[1].length), seconds(2) * sampleRate, 2.0);
@@ -172,7 +174,7 @@ const std::vector<Tone> fanfare = {{500, 1}, {30000, 1}, {600, 1}, {30000, 1},
                                    {800, 1}, {30000, 5}, {70, 15}, {600, 1}};
 
 TEST(SdlSpeakerFallback, WithoutADeviceKeepsTheTimingAndSaysNothing) {
-    test::ScopedEnvironment environment{{"SDL_AUDIODRIVER", "no-such-driver"}};
+    ScopedEnvironment environment{{"SDL_AUDIODRIVER", "no-such-driver"}};
     VirtualClock clock;
     SdlSpeaker speaker(clock);
     testing::internal::CaptureStderr();
@@ -190,7 +192,7 @@ TEST(SdlSpeakerFallback, WithoutADeviceKeepsTheTimingAndSaysNothing) {
 
 TEST(SdlSpeakerFallback, AMissingSoundCardIsNotReportedOnStderr) {
     // The ALSA library's own complaints included: they would land on the player's terminal.
-    test::ScopedEnvironment environment{{"SDL_AUDIODRIVER", "alsa"}, {"AUDIODEV", "no-such-card"}};
+    ScopedEnvironment environment{{"SDL_AUDIODRIVER", "alsa"}, {"AUDIODEV", "no-such-card"}};
     VirtualClock clock;
     SdlSpeaker speaker(clock);
     testing::internal::CaptureStderr();
@@ -202,7 +204,7 @@ TEST(SdlSpeakerFallback, AMissingSoundCardIsNotReportedOnStderr) {
 TEST(SdlSpeakerFallback, ADeviceThatFailsMidGameFallsSilentWithTheSameTiming) {
     // The disk driver gives up on its device when a write fails, as a sound card that is
     // unplugged does.
-    test::ScopedEnvironment environment{
+    ScopedEnvironment environment{
         {"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", "/dev/full"}, {"SDL_DISKAUDIODELAY", "1"}};
     VirtualClock clock;
     SdlSpeaker speaker(clock);
@@ -223,4 +225,4 @@ TEST(SdlSpeakerFallback, ADeviceThatFailsMidGameFallsSilentWithTheSameTiming) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

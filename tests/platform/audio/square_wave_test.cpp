@@ -6,7 +6,7 @@
 
 #include "platform/audio/sample_runs.hpp"
 
-namespace dw {
+namespace dw::test {
 namespace {
 
 constexpr std::int16_t amplitude = 6000;
@@ -47,7 +47,7 @@ TEST(SquareWave, RendersThePitchAskedForAtFullScale) {
         SCOPED_TRACE(testing::Message() << c.hertz << " Hz at " << c.sampleRate);
         std::vector<std::int16_t> samples(static_cast<std::size_t>(c.sampleRate));  // one second
         renderSquareWave(samples, c.hertz, c.sampleRate, 0, amplitude);
-        const auto runs = test::sampleRuns(samples, c.sampleRate, amplitude);
+        const auto runs = sampleRuns(samples, c.sampleRate, amplitude);
         ASSERT_EQ(runs.size(), 1u);
         EXPECT_TRUE(runs[0].sound);
         EXPECT_TRUE(runs[0].onlyFullScale);
@@ -87,4 +87,4 @@ TEST(SquareWave, SilentFrequenciesRenderZeros) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

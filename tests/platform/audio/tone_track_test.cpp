@@ -6,7 +6,7 @@
 
 #include "platform/audio/sample_runs.hpp"
 
-namespace dw {
+namespace dw::test {
 namespace {
 
 constexpr int rate = 48000;
@@ -28,7 +28,7 @@ struct Heard {
 };
 
 void expectRuns(const std::vector<std::int16_t>& samples, const std::vector<Heard>& want) {
-    const auto runs = test::sampleRuns(samples, rate, amplitude);
+    const auto runs = sampleRuns(samples, rate, amplitude);
     ASSERT_EQ(runs.size(), want.size());
     for (std::size_t i = 0; i < want.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "run " << i);
@@ -90,4 +90,4 @@ TEST(ToneTrack, AStalledDeviceFillsTheQueueWithoutGrowingIt) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

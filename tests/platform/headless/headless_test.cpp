@@ -2,7 +2,7 @@
 
 #include "platform/headless/headless_pc.hpp"
 
-namespace dw {
+namespace dw::test {
 namespace {
 
 TEST(HeadlessKeys, TimedWaitEndsAtAKeyAndLeavesItQueued) {
@@ -110,4 +110,4 @@ TEST(Platform, AShutdownRequestStopsTheNextCall) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

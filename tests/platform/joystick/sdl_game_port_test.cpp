@@ -7,7 +7,7 @@
 
 #include "platform/sdl/sdl_subsystem.hpp"
 
-namespace dw {
+namespace dw::test {
 namespace {
 
 TEST(GamePortCount, GrowsRightAndDownAroundAWellCentredMiddle) {
@@ -170,4 +170,4 @@ TEST_F(VirtualStickTest, AStickPluggedInAfterStartIsFound) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

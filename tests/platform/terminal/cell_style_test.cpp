@@ -4,7 +4,7 @@
 
 #include <curses.h>
 
-namespace dw {
+namespace dw::test {
 namespace {
 
 TEST(CellStyle, DepthFromWhatTheTerminalHas) {
@@ -85,4 +85,4 @@ TEST(CellStyle, CubeColoursAreNearAndNeverTheThemeColours) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

@@ -7,7 +7,7 @@
 
 #include "platform/terminal/temp_dir.hpp"
 
-namespace dw {
+namespace dw::test {
 namespace {
 
 std::vector<std::string> readAll(TextFile& file) {
@@ -33,7 +33,7 @@ TEST(DiskFiles, ReadsLinesWithoutTheirLineEnds) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        test::TempDir dir;
+        TempDir dir;
         dir.write("dwsinstr.txt", c.contents);
         DiskFiles files(DiskFilesSettings{{dir.path()}, {}});
         const auto file = files.openTextFile("dwsinstr.txt");
@@ -56,7 +56,7 @@ TEST(DiskFiles, TheFirstPlaceThatHasTheFileWins) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        test::TempDir places[3];
+        TempDir places[3];
         for (int i : c.holders) places[i].write("dwsinstr.doc", "place " + std::to_string(i) + "\n");
         DiskFiles files(DiskFilesSettings{{places[0].path(), places[1].path(), places[2].path()}, {}});
         EXPECT_EQ(files.openTextFile("dwsinstr.doc")->readLine(), c.want);
@@ -64,8 +64,8 @@ TEST(DiskFiles, TheFirstPlaceThatHasTheFileWins) {
 }
 
 TEST(DiskFiles, FailuresAreDeviceErrors) {
-    test::TempDir dir;
-    test::TempDir elsewhere;
+    TempDir dir;
+    TempDir elsewhere;
     dir.write("dwsinstr.doc", "a copy\n");
     std::filesystem::create_directory(dir / "dwsinstr.txt");  // there, but no file
     elsewhere.write("dwsinstr.txt", "not this one\n");
@@ -101,9 +101,9 @@ TEST(DiskFiles, LooksInTheCurrentDirectoryThenBesideTheProgramThenTheDataDirecto
 TEST(DiskFiles, TheCurrentDirectoryComesBeforeTheCopyBesideTheProgram) {
     // The build puts the instruction files beside the program; started in a directory with
     // its own copy, the game must read that one.
-    test::TempDir beside;
+    TempDir beside;
     beside.write("dwsinstr.txt", "beside the program\n");
-    test::TempDir current;
+    TempDir current;
     current.write("dwsinstr.txt", "current directory\n");
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(current.path());
@@ -117,4 +117,4 @@ TEST(DiskFiles, TheCurrentDirectoryComesBeforeTheCopyBesideTheProgram) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

@@ -4,7 +4,7 @@
 
 #include "platform/cp437.hpp"
 
-namespace dw {
+namespace dw::test {
 namespace {
 
 using Kind = GlyphChoice::Kind;
@@ -81,4 +81,4 @@ TEST(GlyphChoice, WithoutUtf8TheRestIsAscii) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

@@ -4,7 +4,7 @@
 
 #include <curses.h>
 
-namespace dw {
+namespace dw::test {
 namespace {
 
 struct Case {
@@ -69,4 +69,4 @@ TEST(KeyDecoding, PrintableAsciiPassesThrough) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

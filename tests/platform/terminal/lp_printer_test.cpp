@@ -9,7 +9,7 @@
 #include "platform/terminal/disk_files.hpp"
 #include "platform/terminal/temp_dir.hpp"
 
-namespace dw {
+namespace dw::test {
 namespace {
 
 TEST(PrintLines, LongLinesContinueOnTheNextLine) {
@@ -89,8 +89,8 @@ protected:
         return files.openPrinter(80);
     }
 
-    test::TempDir stubs;
-    test::TempDir output;
+    TempDir stubs;
+    TempDir output;
 
 private:
     std::optional<std::string> oldPath_;
@@ -167,4 +167,4 @@ TEST_F(SpoolerTest, ASpoolerThatFailsIsAnErrorThatSaysWhy) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

@@ -6,7 +6,7 @@
 
 #include "platform/headless/headless_pc.hpp"
 
-namespace dw {
+namespace dw::test {
 namespace {
 
 constexpr double tick = 1 / 18.2;
@@ -73,4 +73,4 @@ TEST(SilentSpeaker, LateWakeUpsDoNotAddUp) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

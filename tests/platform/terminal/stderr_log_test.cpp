@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace dw {
+namespace dw::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -27,7 +27,7 @@ void writeToStderr(const char* text) {
     std::fflush(stderr);
 }
 
-class StderrLogTest : public ::testing::Test {
+class StderrLogTest : public testing::Test {
 protected:
     void SetUp() override {
         char pattern[] = "/tmp/dw-stderr-log-XXXXXX";
@@ -100,4 +100,4 @@ TEST_F(StderrLogTest, TheDefaultPathIsPrivateToTheUser) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

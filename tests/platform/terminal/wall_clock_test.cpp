@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace dw {
+namespace dw::test {
 namespace {
 
 // A zone five and a half hours from UTC, whatever the machine's own, so that a clock that
@@ -78,4 +78,4 @@ TEST(WallClock, SleepsEndWhenTheProgramIsAskedToEnd) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test
