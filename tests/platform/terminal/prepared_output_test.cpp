@@ -11,7 +11,7 @@
 #include <curses.h>
 #include <term.h>
 
-namespace dw {
+namespace dw::test {
 namespace {
 
 std::string text(const PreparedOutput& out) { return {out.data(), out.size()}; }
@@ -87,4 +87,4 @@ TEST_F(PreparedOutputTest, WhatNoLongerFitsIsLeftOut) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

@@ -1,0 +1,70 @@
+#include "coach/chart_lines.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "advisor/chart.hpp"
+
+namespace dw {
+
+namespace {
+
+struct ChartLine {
+    int firstRow;  // the rows from here up to the next line's first row belong to this line
+    std::string_view text;
+};
+
+constexpr std::array<ChartLine, chartLineCount> lines{{
+    {1, "Royal flush, straight flush or full house: keep all five. Four of a kind: keep the four. "
+        "Three of a kind: keep the three. Two pair: keep both pairs."},
+    {7, "Four to a royal flush: keep them, even when that breaks up a straight, a flush or a high pair."},
+    {13, "A flush or a straight: keep all five."},
+    {15, "Four to a straight flush."},
+    {22, "A high pair: jacks, queens, kings or aces."},
+    {23, "Three to a royal flush, such as J Q K or 10 J Q of one suit."},
+    {33, "Four to a flush."},
+    {38, "King, queen, jack and ten of mixed suits."},
+    {39, "A low pair: twos to tens."},
+    {40, "9 10 J Q or 8 9 10 J of mixed suits (an ace beside them is thrown away)."},
+    {45, "Three to a straight flush with 9 or better: 9 J Q or 9 10 J."},
+    {47, "Any other four in a row, top card ten or lower (but not A 2 3 4)."},
+    {49, "Three to a straight flush with face cards (8 9 J, 9 10 Q, 8 J Q, 9 Q K), or three suited "
+         "cards in a row from 3 4 5 up to 8 9 10."},
+    {52, "Two face cards of one suit."},
+    {55, "Ace, king, queen and jack of mixed suits: keep all four."},
+    {56, "An ace and a face card of the same suit."},
+    {58, "Other three-card straight flush draws: one gap, ten or lower (4 5 7), or a face card on top "
+         "of two gaps (7 8 J); an ace with two of 2 3 4 5 of its suit; 2 3 4 of one suit."},
+    {62, "9 J Q K, or an ace and a ten with two face cards: keep all four."},
+    {64, "Jack, queen and king: keep the three."},
+    {65, "A jack and a ten of one suit."},
+    {67, "Two face cards; with an ace beside them, keep only the faces."},
+    {69, "A queen and a ten of one suit, when the queen is the highest card."},
+    {70, "An ace and one face card: keep both."},
+    {71, "One high card (jack, queen, king or ace): keep it alone."},
+    {72, "Three to a straight flush with two gaps, all ten or lower."},
+    {73, "None of these: throw all five away and draw five new cards."},
+}};
+
+constexpr bool coversEveryRowInOrder() {
+    if (lines.front().firstRow != 1 || lines.back().firstRow > chartRowCount) return false;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (lines[i].firstRow <= lines[i - 1].firstRow) return false;
+    }
+    return true;
+}
+static_assert(coversEveryRowInOrder(), "the lines must start at row 1 and follow the chart's order");
+
+}  // namespace
+
+int chartLineOfRow(int row) {
+    const auto after = std::upper_bound(lines.begin(), lines.end(), row,
+                                        [](int r, const ChartLine& line) { return r < line.firstRow; });
+    return after == lines.begin() ? 1 : static_cast<int>(after - lines.begin());
+}
+
+std::string_view chartLineText(int line) {
+    return line >= 1 && line <= chartLineCount ? lines[static_cast<std::size_t>(line - 1)].text : "";
+}
+
+}  // namespace dw
