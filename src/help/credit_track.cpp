@@ -5,8 +5,8 @@
 #include "help/credits.hpp"
 #include "help/title_box.hpp"
 #include "presentation/banner.hpp"
-#include "presentation/colors.hpp"
 #include "presentation/pacing.hpp"
+#include "presentation/styles.hpp"
 
 namespace dw {
 
@@ -16,10 +16,12 @@ namespace glyph {
 constexpr unsigned char heart = 3, diamond = 4, club = 5, spade = 6, star = 15;
 }  // namespace glyph
 
-constexpr SymbolLook redHeart{glyph::heart, color::red};
-constexpr SymbolLook redDiamond{glyph::diamond, color::red};
-constexpr SymbolLook blackClub{glyph::club, color::black};
-constexpr SymbolLook blackSpade{glyph::spade, color::black};
+// The symbols in the colours of the suit marks on the cards. A look holds only the
+// foreground; the symbol is drawn on the ground of the screen.
+constexpr SymbolLook redHeart{glyph::heart, style::redSuit.foreground};
+constexpr SymbolLook redDiamond{glyph::diamond, style::redSuit.foreground};
+constexpr SymbolLook blackClub{glyph::club, style::cardFace.foreground};
+constexpr SymbolLook blackSpade{glyph::spade, style::cardFace.foreground};
 
 constexpr std::array<SymbolLooks, 6> looksAfterMeeting{{
     {redHeart, blackClub},
@@ -59,14 +61,14 @@ void maybeTurn(Platform& pc, Symbol& symbol, int forwardChance, int backwardChan
     }
 }
 
-void drawBannerLines(TextScreen& screen, int colour) {
-    screen.setColor(colour, color::lightGrey);
+void drawBannerLines(TextScreen& screen, Style role) {
+    useStyle(screen, role);
     screen.printAt(bannerRow, bannerColumn, bannerLine);
     screen.printAt(versionRow, bannerColumn, versionLine);
 }
 
 void drawSymbol(TextScreen& screen, const CreditTrack& track, const Symbol& symbol) {
-    screen.setColor(symbol.look.colour, color::lightGrey);
+    useStyle(screen, {symbol.look.colour, style::ground});
     const TrackPlace place = track[symbol.position];
     screen.putGlyph(place.row, place.column, symbol.look.glyph);
 }
@@ -78,10 +80,10 @@ void eraseSymbol(TextScreen& screen, const CreditTrack& track, const Symbol& sym
 
 void celebrateMeeting(Game& game, Platform& pc, const CreditTrack& track, Symbol& first, Symbol& second) {
     TextScreen& screen = pc.screen();
-    drawBannerLines(screen, color::yellow);
+    drawBannerLines(screen, style::celebration);
     fixedPause(game, pc, flashUnits);
-    drawBannerLines(screen, color::red);
-    screen.setColor(color::yellow, color::lightGrey);
+    drawBannerLines(screen, style::highlight);
+    useStyle(screen, style::celebration);
     const TrackPlace place = track[first.position];
     screen.putGlyph(place.row, place.column, glyph::star);
     waitSeconds(pc, meetingSeconds);

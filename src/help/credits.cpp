@@ -6,8 +6,8 @@
 
 #include "help/title_box.hpp"
 #include "presentation/banner.hpp"
-#include "presentation/colors.hpp"
 #include "presentation/placed_text.hpp"
+#include "presentation/styles.hpp"
 
 namespace dw {
 
@@ -95,10 +95,10 @@ void waitForAnyKey(Platform& pc) {
 
 void showCreditsPage(Game& game, Platform& pc) {
     TextScreen& screen = pc.screen();
-    screen.setColor(color::lightGrey, color::lightGrey);
+    useStyle(screen, style::blank);
     screen.clear();
     pc.reseed(pc.secondsSinceMidnight());
-    screen.setColor(color::blue, color::lightGrey);
+    useStyle(screen, style::prompt);
     printTexts(screen, creditLines);
     drawBanner(screen, frameTop, versionLine);
     chaseRoundBanner(game, pc);
@@ -107,7 +107,7 @@ void showCreditsPage(Game& game, Platform& pc) {
 void showAboutPage(Platform& pc) {
     TextScreen& screen = pc.screen();
     screen.clear();
-    screen.setColor(color::blue, color::lightGrey);
+    useStyle(screen, style::prompt);
     int row = aboutFirstRow;
     for (std::string_view text : aboutLines) screen.printAt(row++, aboutColumn, text);
     row = closingFirstRow;
@@ -116,21 +116,21 @@ void showAboutPage(Platform& pc) {
         screen.printAt(row++, aboutColumn, std::string(static_cast<std::size_t>(blanks), ' ') + std::string(text));
     }
     screen.printAt(pressAnyKeyRow, pressAnyKeyColumn, pressAnyKey);
-    screen.setColor(color::black, color::lightGrey);
+    useStyle(screen, style::text);
     waitForAnyKey(pc);
 }
 
 void showRulesPage(Platform& pc) {
     TextScreen& screen = pc.screen();
     screen.clear();
-    screen.setColor(color::red, color::lightGrey);
+    useStyle(screen, style::highlight);
     screen.printAt(productRow, (TextScreen::columns - static_cast<int>(productName.size())) / 2 + 1, productName);
     screen.printAt(versionRow, versionColumn, versionText);
-    screen.setColor(color::blue, color::lightGrey);
+    useStyle(screen, style::prompt);
     int row = rulesFirstRow;
     for (std::string_view text : rulesLines) screen.printAt(row++, rulesColumn, text);
     screen.printAt(pressAnyKeyRow, pressAnyKeyColumn, pressAnyKey);
-    screen.setColor(color::black, color::lightGrey);
+    useStyle(screen, style::text);
     waitForAnyKey(pc);
 }
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "presentation/colors.hpp"
 #include "presentation/placed_text.hpp"
+#include "presentation/styles.hpp"
 #include "help/help_screens.hpp"
 
 namespace dw {
@@ -110,7 +110,7 @@ Entry showErrorScreen(Platform& pc, OpenDevices& devices) {
 
 Entry showInstructions(Game&, Platform& pc) {
     TextScreen& screen = pc.screen();
-    screen.setColor(color::blue, color::lightGrey);
+    useStyle(screen, style::prompt);
     screen.clear();
 
     // From here on every failure of a file or the printer ends on the error screen. The

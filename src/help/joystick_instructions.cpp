@@ -4,8 +4,8 @@
 #include <array>
 #include <string_view>
 
-#include "presentation/colors.hpp"
 #include "presentation/placed_text.hpp"
+#include "presentation/styles.hpp"
 #include "help/help_screens.hpp"
 #include "state/hand_copies.hpp"
 
@@ -63,11 +63,11 @@ void calibrateCentre(Game& game, Platform& pc) {
 Entry showJoystickInstructions(Game& game, Platform& pc) {
     TextScreen& screen = pc.screen();
     screen.clear();
-    screen.setColor(color::red, color::lightGrey);
+    useStyle(screen, style::highlight);
     printTexts(screen, warningTexts);
-    screen.setColor(color::blue, color::lightGrey);
+    useStyle(screen, style::prompt);
     printTexts(screen, instructionTexts);
-    screen.setColor(color::black, color::lightGrey);
+    useStyle(screen, style::text);
 
     // Esc leaves without a calibration: the limits of the last one stay.
     if (!waitUntilReady(pc)) return Entry::TitleAndMenu;

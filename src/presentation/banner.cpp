@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "presentation/colors.hpp"
+#include "presentation/styles.hpp"
 
 namespace dw {
 
@@ -18,7 +18,7 @@ constexpr int titleBoxTop = 3;
 
 void drawBanner(TextScreen& screen, int topRow, std::string_view subtitle) {
     const int bottomRow = topRow + frameHeight - 1;
-    screen.setColor(color::blue, color::lightGrey);
+    useStyle(screen, style::prompt);
     const std::string line(width, static_cast<char>(doubleLine));
     const std::string blanks(width, ' ');
     screen.putGlyph(topRow, left, topLeft);
@@ -33,7 +33,7 @@ void drawBanner(TextScreen& screen, int topRow, std::string_view subtitle) {
     screen.print(line);
     screen.putGlyph(bottomRow, right, bottomRight);
 
-    screen.setColor(color::red, color::lightGrey);
+    useStyle(screen, style::highlight);
     screen.printAt(topRow + bannerOffset, bannerColumn, bannerLine);
     screen.printAt(topRow + bannerOffset + 1, bannerColumn, subtitle);
 }
@@ -42,7 +42,7 @@ void drawBannerFrame(Platform& pc, std::string_view subtitle) {
     TextScreen& screen = pc.screen();
     screen.clear();
     drawBanner(screen, titleBoxTop, subtitle);
-    screen.setColor(color::blue, color::lightGrey);
+    useStyle(screen, style::prompt);
 }
 
 void showClock(Platform& pc) { pc.screen().printAt(1, 74, pc.timeOfDay().substr(0, 5)); }

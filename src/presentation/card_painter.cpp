@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "presentation/colors.hpp"
 #include "presentation/pacing.hpp"
 #include "presentation/sound_effects.hpp"
+#include "presentation/styles.hpp"
 
 namespace dw {
 
@@ -20,7 +20,7 @@ constexpr int topRow = 4, bottomRow = 9, upperMarkRow = 5, lowerMarkRow = 8;
 
 void drawCornerMarks(TextScreen& screen, int left, unsigned char suit, const std::string& label) {
     const bool red = suit == glyph::diamond || suit == glyph::heart;
-    screen.setColor(red ? color::red : color::black, color::lightGrey);
+    useStyle(screen, red ? style::redSuit : style::cardFace);
     // A one-character label stands at left + 1; a spot label's sign blank falls under the
     // frame line, so its digits start at left + 1 as well.
     const int length = static_cast<int>(label.size());
@@ -31,7 +31,7 @@ void drawCornerMarks(TextScreen& screen, int left, unsigned char suit, const std
 }
 
 void drawFrame(TextScreen& screen, int left) {
-    screen.setColor(color::black, color::lightGrey);
+    useStyle(screen, style::cardFace);
     const std::string line(6, static_cast<char>(glyph::horizontal));
     screen.putGlyph(topRow, left, glyph::topLeft);
     screen.print(line);

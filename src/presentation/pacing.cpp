@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "presentation/colors.hpp"
+#include "presentation/styles.hpp"
 
 namespace dw {
 
@@ -18,9 +18,9 @@ constexpr std::array<float, 10> speedTable{2.0f, 1.4f, 1.0f, 0.71f, 0.5f, 0.35f,
 
 void calibrateDelayUnit(Game& game, Platform& pc) {
     TextScreen& screen = pc.screen();
-    screen.setColor(color::blue, color::lightGrey);
+    useStyle(screen, style::prompt);
     screen.printAt(10, 33, "please wait...");
-    screen.setColor(color::black, color::lightGrey);
+    useStyle(screen, style::text);
     pc.present();
     pc.reseed(pc.secondsSinceMidnight());
 

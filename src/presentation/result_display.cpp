@@ -5,9 +5,9 @@
 
 #include "cards/pay_table.hpp"
 #include "presentation/banner.hpp"
-#include "presentation/colors.hpp"
 #include "presentation/pacing.hpp"
 #include "presentation/sound_effects.hpp"
+#include "presentation/styles.hpp"
 
 namespace dw {
 
@@ -58,9 +58,9 @@ void blinkUntilEnter(Platform& pc) {
         showClock(pc);
         screen.printAt(messageRow, blinkColumn, blinkBlanks);
         waitSeconds(pc, blinkPhaseSeconds);
-        screen.setColor(color::red, color::lightGrey);
+        useStyle(screen, style::highlight);
         screen.printAt(messageRow, blinkColumn, blinkText);
-        screen.setColor(color::blue, color::lightGrey);
+        useStyle(screen, style::prompt);
         waitSeconds(pc, blinkPhaseSeconds);
         if (pc.readKey() == keyEnter) return;
     }
@@ -70,7 +70,7 @@ void blinkUntilEnter(Platform& pc) {
 
 void showResultLabel(Platform& pc, HandCategory category) {
     TextScreen& screen = pc.screen();
-    screen.setColor(color::blue, color::lightGrey);
+    useStyle(screen, style::prompt);
     screen.locate(labelRow, labelColumn);
     screen.printLine(payRow(category).label);
 }
@@ -84,17 +84,17 @@ void showJackpot(Game& game, Platform& pc) {
     game.pacing.delayUnit = jackpotDelayUnit;
 
     TextScreen& screen = pc.screen();
-    screen.setColor(color::blue, color::lightGrey);
+    useStyle(screen, style::prompt);
     const std::string blanks(clearWidth, ' ');
     for (int row = clearFirstRow; row <= clearLastRow; ++row) screen.printAt(row, clearColumn, blanks);
     drawTiles(game, pc);
 
-    screen.setColor(color::red, color::lightGrey);
+    useStyle(screen, style::highlight);
     screen.printAt(messageRow, messageColumn, messageText);
     screen.printAt(promptRow, promptColumn, promptText);
     blinkUntilEnter(pc);
 
-    screen.setColor(color::black, color::lightGrey);
+    useStyle(screen, style::text);
     game.pacing.delayUnit = game.pacing.measuredDelayUnit;
 }
 

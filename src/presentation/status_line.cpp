@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "presentation/colors.hpp"
 #include "presentation/number_text.hpp"
 #include "presentation/pacing.hpp"
 #include "presentation/sound_effects.hpp"
+#include "presentation/styles.hpp"
 
 namespace dw {
 
@@ -32,7 +32,7 @@ void printTotals(TextScreen& screen, const SessionStats& stats, int row, TotalsC
 
 void drawStatusLine(Game& game, Platform& pc) {
     TextScreen& screen = pc.screen();
-    screen.setColor(color::blue, color::lightGrey);
+    useStyle(screen, style::prompt);
     printTotals(screen, game.stats, statusRow, statusColumns);
 }
 

@@ -6,10 +6,10 @@
 #include <string_view>
 
 #include "presentation/banner.hpp"
-#include "presentation/colors.hpp"
 #include "presentation/placed_text.hpp"
 #include "presentation/pacing.hpp"
 #include "presentation/sound_effects.hpp"
+#include "presentation/styles.hpp"
 #include "session/letter_keys.hpp"
 #include "session/entry_points.hpp"
 
@@ -51,7 +51,7 @@ constexpr float stepPause = 0.2f;
 constexpr int columnOffset(int position) { return 12 * (position - 1); }
 
 bool isRedSuit(int suit) { return suit == 3 || suit == 4; }
-int labelColour(int suit) { return isRedSuit(suit) ? color::red : color::black; }
+Style suitStyle(int suit) { return isRedSuit(suit) ? style::redSuit : style::cardFace; }
 
 int nextSuit(int suit) { return suit % 4 + 1; }
 // 2 .. 10, jack, queen, king, ace, and round to the 2 again.
@@ -59,13 +59,13 @@ int nextValue(int value) { return value == 13 ? 1 : value == 1 ? 2 : value + 1; 
 
 void setUp(TextScreen& screen) {
     printText(screen, promptEraser);
-    screen.setColor(color::blue, color::lightGrey);
+    useStyle(screen, style::prompt);
     printTexts(screen, instructions);
 }
 
 void paintSuit(TextScreen& screen, int position, int suit) {
     const int offset = columnOffset(position);
-    screen.setColor(labelColour(suit), color::lightGrey);
+    useStyle(screen, suitStyle(suit));
     screen.putGlyph(upperRow, upperSuitColumn + offset, suitGlyph(suit));
     screen.putGlyph(lowerRow, lowerSuitColumn + offset, suitGlyph(suit));
 }
@@ -99,7 +99,7 @@ void flashIllegalHand(Game& game, Platform& pc) {
     TextScreen& screen = pc.screen();
     playIllegalHandBuzz(game, pc);
     for (int i = 0; i < illegalFlashes; ++i) {
-        screen.setColor(color::red, color::lightGrey);
+        useStyle(screen, style::highlight);
         screen.printAt(illegalRow, illegalColumn, illegalHand);
         waitSeconds(pc, 1);
         screen.printAt(illegalRow, illegalColumn, noIllegalHand);
@@ -136,7 +136,7 @@ Entry editOwnCards(Game& game, Platform& pc) {
 
     for (;;) {
         std::optional<Key> key = pc.readKey();
-        screen.setColor(color::blue, color::lightGrey);
+        useStyle(screen, style::prompt);
         showClock(pc);
 
         if (position == 1) {
@@ -166,7 +166,7 @@ Entry editOwnCards(Game& game, Platform& pc) {
             key = pc.readKey();
         }
 
-        screen.setColor(labelColour(suit), color::lightGrey);
+        useStyle(screen, suitStyle(suit));
 
         if (isLetter(key, 'v')) {
             value = nextValue(value);
@@ -185,7 +185,7 @@ Entry editOwnCards(Game& game, Platform& pc) {
                 flashIllegalHand(game, pc);
                 continue;
             }
-            screen.setColor(color::black, color::lightGrey);
+            useStyle(screen, style::text);
             screen.clear();
             markChosenCardsDealt(game);
             game.play.previousHandMode = true;

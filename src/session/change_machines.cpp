@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string_view>
 
-#include "presentation/colors.hpp"
 #include "presentation/number_text.hpp"
 #include "presentation/pacing.hpp"
 #include "presentation/sound_effects.hpp"
+#include "presentation/styles.hpp"
 
 namespace dw {
 
@@ -36,7 +36,7 @@ void changeMachines(Game& game, Platform& pc) {
     fixedPause(game, pc, 1);
     screen.clear();
     playNewMachineSignal(game, pc);
-    screen.setColor(color::blue, color::lightGrey);
+    useStyle(screen, style::prompt);
     screen.printAt(settingUpRow, settingUpColumn, settingUp);
     pc.reseed(pc.secondsSinceMidnight());
 
@@ -50,15 +50,15 @@ void changeMachines(Game& game, Platform& pc) {
     // saving, a time server) would otherwise keep the machine flickering for an hour.
     const double start = pc.monotonicSeconds();
     do {
-        screen.setColor(color::red, color::lightGrey);
+        useStyle(screen, style::highlight);
         screen.printAt(numberRow, numberColumn, numberText(machineNumber(pc.random())));
-        screen.setColor(color::blue, color::lightGrey);
+        useStyle(screen, style::prompt);
         pc.sleep(flickerFrameSeconds);
     } while (pc.monotonicSeconds() - start <= flickerSeconds);
 
     playNewMachineFanfare(game, pc);
     screen.printAt(newMachineRow, newMachineColumn, newMachine);
-    screen.setColor(color::black, color::lightGrey);
+    useStyle(screen, style::text);
     waitSeconds(pc, 2);
     game.table.restoreHandPending = false;
 }

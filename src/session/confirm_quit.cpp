@@ -1,5 +1,5 @@
 // "QUIT VIDEO POKER ?": the one way out of the program.
-#include "presentation/colors.hpp"
+#include "presentation/styles.hpp"
 #include "session/key_waits.hpp"
 #include "session/letter_keys.hpp"
 #include "session/entry_points.hpp"
@@ -14,11 +14,11 @@ bool isYes(Key key) { return isLetter(key, 'Y') || key == keyEsc; }
 
 Entry confirmQuit(Game& game, Platform& pc) {
     TextScreen& screen = pc.screen();
-    screen.setColor(color::blue, color::lightGrey);
+    useStyle(screen, style::prompt);
     screen.clear();
     screen.printAt(10, 31, "QUIT VIDEO POKER ?");
     screen.printAt(12, 33, " type Y or N ");
-    screen.setColor(color::black, color::lightGrey);
+    useStyle(screen, style::text);
 
     if (isYes(waitForKeyShowingClock(pc))) {
         screen.clear();

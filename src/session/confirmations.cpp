@@ -1,7 +1,7 @@
 // The two questions asked before the game starts over: restart, or back to the main menu.
 #include <string_view>
 
-#include "presentation/colors.hpp"
+#include "presentation/styles.hpp"
 #include "session/key_waits.hpp"
 #include "session/letter_keys.hpp"
 #include "session/entry_points.hpp"
@@ -24,10 +24,10 @@ constexpr int questionRow = 10, promptRow = 12, promptColumn = 34;
 Key ask(Platform& pc, const Question& question) {
     TextScreen& screen = pc.screen();
     screen.clear();
-    screen.setColor(color::blue, color::lightGrey);
+    useStyle(screen, style::prompt);
     screen.printAt(questionRow, question.column, question.text);
     screen.printAt(promptRow, promptColumn, answerPrompt);
-    screen.setColor(color::black, color::lightGrey);
+    useStyle(screen, style::text);
     return waitForKeyShowingClock(pc);
 }
 

@@ -2,9 +2,9 @@
 #include <string_view>
 
 #include "presentation/banner.hpp"
-#include "presentation/colors.hpp"
 #include "presentation/number_text.hpp"
 #include "presentation/status_line.hpp"
+#include "presentation/styles.hpp"
 #include "session/key_waits.hpp"
 #include "session/entry_points.hpp"
 
@@ -40,7 +40,7 @@ Entry showGameHistory(Game& game, Platform& pc) {
     drawBannerFrame(pc, subtitle);
     TextScreen& screen = pc.screen();
     const SessionStats& stats = game.stats;
-    screen.setColor(color::blue, color::lightGrey);
+    useStyle(screen, style::prompt);
     for (std::size_t i = 0; i < std::size(countLines); ++i) {
         const CountLine& line = countLines[i];
         screen.printAt(line.row, line.column, line.label);
@@ -48,7 +48,7 @@ Entry showGameHistory(Game& game, Platform& pc) {
     }
     printTotals(screen, stats, totalsRow, totalsColumns);
     screen.printAt(promptRow, promptColumn, prompt);
-    screen.setColor(color::black, color::lightGrey);
+    useStyle(screen, style::text);
 
     // The key only ends the screen; the options menu redraws itself.
     waitForKeyShowingClock(pc);

@@ -5,10 +5,10 @@
 
 #include "presentation/banner.hpp"
 #include "presentation/card_painter.hpp"
-#include "presentation/colors.hpp"
 #include "presentation/pacing.hpp"
 #include "presentation/placed_text.hpp"
 #include "presentation/sound_effects.hpp"
+#include "presentation/styles.hpp"
 #include "session/letter_keys.hpp"
 #include "session/play_check.hpp"
 #include "session/entry_points.hpp"
@@ -51,10 +51,10 @@ constexpr float pointerMovePause = 0.5f;
 
 void showPrompts(Game& game, Platform& pc) {
     TextScreen& screen = pc.screen();
-    screen.setColor(color::blue, color::lightGrey);
+    useStyle(screen, style::prompt);
     if (game.play.tryAgainMode) {
         printTexts(screen, tryAgainPrompt);
-        screen.setColor(color::black, color::lightGrey);
+        useStyle(screen, style::text);
         return;
     }
     if (!game.play.previousHandMode) {
@@ -64,7 +64,7 @@ void showPrompts(Game& game, Platform& pc) {
         return;
     }
     printTexts(screen, replayPrompt);
-    screen.setColor(color::black, color::lightGrey);
+    useStyle(screen, style::text);
 }
 
 void toggleHold(Game& game, Platform& pc, int position) {
@@ -127,7 +127,7 @@ Entry selectHolds(Game& game, Platform& pc) {
     drainPause(game, pc);
     play.cursorPosition = 1;
     if (game.stick.joystickPresent) {
-        screen.setColor(color::black, color::lightGrey);
+        useStyle(screen, style::text);
         screen.putGlyph(pointerRow, pointerColumn(1), pointerGlyph);
         game.stick.joystickHelpFromPlay = false;
     }
@@ -143,7 +143,7 @@ Entry selectHolds(Game& game, Platform& pc) {
     // hold, D) fall through to the rules below them.
     for (;;) {
         const std::optional<Key> key = pc.readKey();
-        screen.setColor(color::black, color::lightGrey);
+        useStyle(screen, style::text);
         showClock(pc);
         if (game.stick.joystickPresent) {
             for (int position = 1; position <= 5; ++position) {
@@ -173,7 +173,7 @@ Entry selectHolds(Game& game, Platform& pc) {
         const bool switchedOn = isLetter(key, 'D') && !play.autoDeal;
         if (switchedOn) {
             play.autoDeal = true;
-            screen.setColor(color::red, color::lightGrey);
+            useStyle(screen, style::highlight);
             printText(screen, autoDealOnNotice);
         } else {
             if (isLetter(key, 'X') && !play.tryAgainMode && !play.previousHandMode) {
@@ -181,7 +181,7 @@ Entry selectHolds(Game& game, Platform& pc) {
             }
             if (isLetter(key, 'D') && play.autoDeal) {
                 play.autoDeal = false;
-                screen.setColor(color::red, color::lightGrey);
+                useStyle(screen, style::highlight);
                 printText(screen, autoDealOffNotice);
             }
         }

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "help/title_box.hpp"
-#include "presentation/colors.hpp"
 #include "presentation/placed_text.hpp"
+#include "presentation/styles.hpp"
 #include "session/entry_points.hpp"
 
 namespace dw {
@@ -29,14 +29,14 @@ constexpr std::string_view soundOff = "ound off";
 enum class MenuChoice { Play, Instructions, Quit };
 
 void drawSoundText(const Game& game, TextScreen& screen) {
-    screen.setColor(color::blue, color::lightGrey);
+    useStyle(screen, style::prompt);
     screen.printAt(soundRow, soundTextColumn, game.pacing.soundLevel == SoundLevel::All ? soundOn : soundOff);
 }
 
 void drawMenu(const Game& game, TextScreen& screen) {
-    screen.setColor(color::blue, color::lightGrey);
+    useStyle(screen, style::prompt);
     printTexts(screen, menuLines);
-    screen.setColor(color::lightGrey, color::red);
+    useStyle(screen, style::keyCap);
     screen.printAt(soundRow, soundKeyColumn, "S");
     drawSoundText(game, screen);
 }

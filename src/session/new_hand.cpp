@@ -2,9 +2,9 @@
 // cards with the advisor's verdict worked out before the player sees a prompt.
 #include "advisor/chart.hpp"
 #include "presentation/banner.hpp"
-#include "presentation/colors.hpp"
 #include "presentation/sound_effects.hpp"
 #include "presentation/status_line.hpp"
+#include "presentation/styles.hpp"
 #include "session/entry_points.hpp"
 #include "session/table_cards.hpp"
 #include "state/hand_copies.hpp"
@@ -43,19 +43,19 @@ Entry newHand(Game& game, Platform& pc) {
     TextScreen& screen = pc.screen();
     // The table is light grey whatever came before; the text colour stays as it was, since
     // the hundred-hands message is written in it.
-    screen.setColor(screen.foreground(), color::lightGrey);
+    useStyle(screen, {screen.foreground(), style::ground});
     screen.clear();
     showHundredHands(game, pc);
-    screen.setColor(color::blue, color::lightGrey);
+    useStyle(screen, style::prompt);
     drawStatusLine(game, pc);
-    screen.setColor(color::red, color::lightGrey);
+    useStyle(screen, style::highlight);
     screen.printAt(jackpotRow, jackpotColumn, "JACKPOT = 4000 COINS");
-    screen.setColor(color::black, color::lightGrey);
+    useStyle(screen, style::text);
     showClock(pc);
     if (game.play.playMode == PlayMode::ComputerPlays) {
-        screen.setColor(color::blue, color::lightGrey);
+        useStyle(screen, style::prompt);
         screen.printAt(optionsPromptRow, optionsPromptColumn, "PRESS THE SPACEBAR FOR OPTIONS MENU");
-        screen.setColor(color::black, color::lightGrey);
+        useStyle(screen, style::text);
     }
     game.play.previousHandMode = false;
     game.play.wrongPlay = false;
@@ -67,7 +67,7 @@ Entry newHand(Game& game, Platform& pc) {
 Entry completeOwnCards(Game& game, Platform& pc) { return dealAndRestore(game, pc); }
 
 Entry showHand(Game& game, Platform& pc) {
-    pc.screen().setColor(color::black, color::lightGrey);
+    useStyle(pc.screen(), style::text);
     showHandCards(game, pc);
     game.advice = adviseHand(game.table.shownValues, game.table.shownSuits);
     return game.play.playMode == PlayMode::YouPlay ? Entry::HoldSelection : Entry::ComputerPlays;

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "help/title_box.hpp"
-#include "presentation/colors.hpp"
+#include "presentation/styles.hpp"
 #include "session/change_machines.hpp"
 #include "session/key_waits.hpp"
 #include "session/entry_points.hpp"
@@ -20,54 +20,54 @@ namespace {
 struct Text {
     int row;
     int column;
-    int colour;
+    Style role;
     std::string_view text;
 };
 
 // Over the version line of the title box.
-constexpr Text heading{6, 26, color::red, "        OPTIONS MENU        "};
+constexpr Text heading{6, 26, style::highlight, "        OPTIONS MENU        "};
 
 constexpr std::array<Text, 5> upperItems{{
-    {11, 31, color::blue, "1  GAME HISTORY"},
-    {12, 31, color::blue, "2  PLAY PREVIOUS HAND"},
-    {13, 31, color::blue, "3  CHANGE MACHINES"},
-    {14, 31, color::blue, "4  RESTART GAME"},
-    {15, 31, color::blue, "5  CHANGE PLAY SPEED"},
+    {11, 31, style::prompt, "1  GAME HISTORY"},
+    {12, 31, style::prompt, "2  PLAY PREVIOUS HAND"},
+    {13, 31, style::prompt, "3  CHANGE MACHINES"},
+    {14, 31, style::prompt, "4  RESTART GAME"},
+    {15, 31, style::prompt, "5  CHANGE PLAY SPEED"},
 }};
 
 // Row 16 names both modes, the current one in red; drawn whole on entry and partly
 // overwritten when "6" switches.
 constexpr std::array<Text, 2> youPlayRow{{
-    {16, 31, color::blue, "6  COMPUTER/"},
-    {16, 43, color::red, "YOU PLAY "},
+    {16, 31, style::prompt, "6  COMPUTER/"},
+    {16, 43, style::highlight, "YOU PLAY "},
 }};
 constexpr std::array<Text, 3> computerPlaysRow{{
-    {16, 31, color::blue, "6          /YOU      "},
-    {16, 34, color::red, "COMPUTER"},
-    {16, 47, color::red, "PLAYS"},
+    {16, 31, style::prompt, "6          /YOU      "},
+    {16, 34, style::highlight, "COMPUTER"},
+    {16, 47, style::highlight, "PLAYS"},
 }};
 constexpr std::array<Text, 2> switchToComputer{{
-    {16, 34, color::red, "COMPUTER     PLAYS"},
-    {16, 42, color::blue, "/YOU"},
+    {16, 34, style::highlight, "COMPUTER     PLAYS"},
+    {16, 42, style::prompt, "/YOU"},
 }};
 constexpr std::array<Text, 2> switchToYou{{
-    {16, 34, color::blue, "COMPUTER"},
-    {16, 43, color::red, "YOU PLAY "},
+    {16, 34, style::prompt, "COMPUTER"},
+    {16, 43, style::highlight, "YOU PLAY "},
 }};
 
 constexpr std::array<Text, 5> lowerItems{{
-    {17, 31, color::blue, "7  DEAL YOUR OWN CARDS"},
-    {18, 31, color::blue, "8  SOUND =  "},
-    {19, 31, color::blue, "9  MAIN MENU"},
-    {23, 60, color::blue, "Esc to quit"},
-    {23, 9, color::blue, "Press Enter to play"},
+    {17, 31, style::prompt, "7  DEAL YOUR OWN CARDS"},
+    {18, 31, style::prompt, "8  SOUND =  "},
+    {19, 31, style::prompt, "9  MAIN MENU"},
+    {23, 60, style::prompt, "Esc to quit"},
+    {23, 9, style::prompt, "Press Enter to play"},
 }};
 
 constexpr int soundRow = 18, soundColumn = 42;
 
 void write(TextScreen& screen, std::span<const Text> texts) {
     for (const Text& text : texts) {
-        screen.setColor(text.colour, color::lightGrey);
+        useStyle(screen, text.role);
         screen.printAt(text.row, text.column, text.text);
     }
 }
@@ -91,9 +91,9 @@ SoundLevel nextSoundLevel(SoundLevel level) {
 }
 
 void drawSoundLabel(const Game& game, TextScreen& screen) {
-    screen.setColor(color::red, color::lightGrey);
+    useStyle(screen, style::highlight);
     screen.printAt(soundRow, soundColumn, soundLabel(game.pacing.soundLevel));
-    screen.setColor(color::black, color::lightGrey);
+    useStyle(screen, style::text);
 }
 
 void drawMenu(const Game& game, Platform& pc) {

@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "presentation/card_painter.hpp"
-#include "presentation/colors.hpp"
 #include "presentation/pacing.hpp"
 #include "presentation/sound_effects.hpp"
+#include "presentation/styles.hpp"
 
 namespace dw {
 
@@ -89,7 +89,7 @@ void checkPlay(Game& game, Platform& pc) {
 
     for (int row : promptRows) screen.printAt(row, promptColumn, promptBlanks);
     compareAndTakeOver(game);
-    screen.setColor(color::blue, color::lightGrey);
+    useStyle(screen, style::prompt);
 
     // The allowance is spent by the first wrong-looking play, whether or not it applies.
     if (game.advice.tenAllowance && play.wrongPlay) {
@@ -122,7 +122,7 @@ void checkPlay(Game& game, Platform& pc) {
     }
 
     play.wrongPlay = false;
-    screen.setColor(color::black, color::lightGrey);
+    useStyle(screen, style::text);
 }
 
 }  // namespace dw

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "presentation/banner.hpp"
-#include "presentation/colors.hpp"
 #include "presentation/pacing.hpp"
 #include "presentation/status_line.hpp"
+#include "presentation/styles.hpp"
 #include "session/key_waits.hpp"
 #include "session/letter_keys.hpp"
 #include "session/entry_points.hpp"
@@ -49,9 +49,9 @@ std::optional<Entry> waitForDeal(Game& game, Platform& pc) {
     for (;;) {
         const std::optional<Key> key = pc.readKey();
         if (isLetter(key, 'X')) return playAgain(game, pc);
-        screen.setColor(color::black, color::lightGrey);
+        useStyle(screen, style::text);
         showClock(pc);
-        screen.setColor(color::blue, color::lightGrey);
+        useStyle(screen, style::prompt);
         if (key == keyEsc) return Entry::ConfirmQuit;
         if (key == keySpace) return std::nullopt;
         if (stickHeld(game, pc, StickDirection::Up)) return std::nullopt;
@@ -88,7 +88,7 @@ Entry settleHand(Game& game, Platform& pc) {
     const bool youPlay = play.playMode == PlayMode::YouPlay;
 
     play.tryAgainMode = false;
-    screen.setColor(color::blue, color::lightGrey);
+    useStyle(screen, style::prompt);
     // Keys typed while the result was shown are not taken for a try-again.
     if (youPlay) {
         for (int i = 0; i < pendingKeysDropped; ++i) pc.readKey();

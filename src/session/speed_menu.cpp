@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "help/title_box.hpp"
-#include "presentation/colors.hpp"
 #include "presentation/placed_text.hpp"
 #include "presentation/number_text.hpp"
 #include "presentation/pacing.hpp"
+#include "presentation/styles.hpp"
 #include "session/key_waits.hpp"
 
 namespace dw {
@@ -28,9 +28,9 @@ constexpr int numberRow = 18;
 constexpr int numberColumn = 28;  // the sign blank: the digit stands at column 29
 
 void drawSpeedNumber(Game& game, TextScreen& screen) {
-    screen.setColor(color::red, color::lightGrey);
+    useStyle(screen, style::highlight);
     screen.printAt(numberRow, numberColumn, numberText(game.pacing.speedNumber));
-    screen.setColor(color::blue, color::lightGrey);
+    useStyle(screen, style::prompt);
 }
 
 }  // namespace
@@ -38,14 +38,14 @@ void drawSpeedNumber(Game& game, TextScreen& screen) {
 void showSpeedMenu(Game& game, Platform& pc) {
     TextScreen& screen = pc.screen();
     drawTitleBox(pc);
-    screen.setColor(color::blue, color::lightGrey);
+    useStyle(screen, style::prompt);
     printTexts(screen, texts);
     drawSpeedNumber(game, screen);
 
     for (;;) {
         const Key key = waitForKeyShowingClock(pc);
         if (key == keyEnter || key == keyEsc) {
-            screen.setColor(color::black, color::lightGrey);
+            useStyle(screen, style::text);
             return;
         }
         if (key >= '0' && key <= '9') {

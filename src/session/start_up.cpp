@@ -1,7 +1,7 @@
 // The full start and the restart entry: where the program begins, and begins again.
 #include "help/credits.hpp"
-#include "presentation/colors.hpp"
 #include "presentation/pacing.hpp"
+#include "presentation/styles.hpp"
 #include "session/entry_points.hpp"
 
 namespace dw {
@@ -17,7 +17,7 @@ constexpr int stickThreshold = 5;
 Entry fullStart(Game& game, Platform& pc) {
     game.pacing.soundLevel = SoundLevel::All;
     TextScreen& screen = pc.screen();
-    screen.setColor(color::black, color::lightGrey);
+    useStyle(screen, style::text);
     screen.clear();
     calibrateDelayUnit(game, pc);
     showCredits(game, pc);

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "help/credits.hpp"
-#include "presentation/colors.hpp"
+#include "presentation/styles.hpp"
 
 namespace dw::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "help/credits.hpp"
-#include "presentation/colors.hpp"
+#include "presentation/styles.hpp"
 #include "presentation/frame_recorder.hpp"
 #include "state/game.hpp"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/headless/headless_pc.hpp"
-#include "presentation/colors.hpp"
+#include "presentation/styles.hpp"
 #include "help/help_screens.hpp"
 #include "support/scripted_session.hpp"
 

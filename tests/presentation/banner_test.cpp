@@ -5,7 +5,7 @@
 #include "help/title_box.hpp"
 #include "platform/headless/headless_pc.hpp"
 #include "presentation/banner.hpp"
-#include "presentation/colors.hpp"
+#include "presentation/styles.hpp"
 
 namespace dw::test {
 namespace {

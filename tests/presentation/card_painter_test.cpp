@@ -4,7 +4,7 @@
 
 #include "platform/headless/headless_pc.hpp"
 #include "presentation/card_painter.hpp"
-#include "presentation/colors.hpp"
+#include "presentation/styles.hpp"
 #include "presentation/frame_recorder.hpp"
 #include "state/game.hpp"
 #include "session/table_cards.hpp"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/headless/headless_pc.hpp"
-#include "presentation/colors.hpp"
+#include "presentation/styles.hpp"
 #include "presentation/pacing.hpp"
 #include "state/game.hpp"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/headless/headless_pc.hpp"
-#include "presentation/colors.hpp"
+#include "presentation/styles.hpp"
 #include "session/entry_points.hpp"
 #include "support/scripted_session.hpp"
 

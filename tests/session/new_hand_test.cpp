@@ -6,7 +6,7 @@
 #include "advisor/chart.hpp"
 #include "platform/headless/headless_pc.hpp"
 #include "presentation/card_painter.hpp"
-#include "presentation/colors.hpp"
+#include "presentation/styles.hpp"
 #include "session/entry_points.hpp"
 #include "support/scripted_session.hpp"
 #include "session/dealt_hand.hpp"

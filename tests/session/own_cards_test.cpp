@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/headless_pc.hpp"
-#include "presentation/colors.hpp"
+#include "presentation/styles.hpp"
 #include "session/dealt_hand.hpp"
 #include "session/entry_points.hpp"
 #include "support/scripted_session.hpp"

@@ -12,7 +12,7 @@
 #include "advisor/chart.hpp"
 #include "cards/shown_hand.hpp"
 #include "platform/headless/headless_pc.hpp"
-#include "presentation/colors.hpp"
+#include "presentation/styles.hpp"
 #include "presentation/pacing.hpp"
 #include "support/scripted_session.hpp"
 

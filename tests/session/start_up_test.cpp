@@ -5,7 +5,7 @@
 #include "cards/card.hpp"
 #include "platform/headless/headless_pc.hpp"
 #include "presentation/card_painter.hpp"
-#include "presentation/colors.hpp"
+#include "presentation/styles.hpp"
 #include "session/entry_points.hpp"
 #include "support/scripted_session.hpp"
 
