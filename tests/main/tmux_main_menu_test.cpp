@@ -182,7 +182,7 @@ TEST_F(TmuxMainMenu, CtrlZGivesTheTerminalBackAndFgRedraws) {
     // middle of the game's way out.
     ASSERT_TRUE(TmuxPane::waitFor([&] { return pane->snapshot().lastRowShown() == "dw$"; }, 5))
         << pane->snapshot().dump();
-    pane->typeLine("echo \"EXITED $?\"; stty -g > after");
+    pane->typeLine("echo \"EXIT\"\"ED $?\"; stty -g > after");
     expectTerminalGivenBack("0");
 }
 
@@ -251,7 +251,7 @@ TEST_F(TmuxMainMenu, UnusableTerminalsAreRefusedCleanly) {
         SCOPED_TRACE(c.what);
         pane = std::make_unique<TmuxPane>(200, 25);  // wide enough that the message does not wrap
         pane->typeLine("cd " + pane->dir() + " && stty -g > before; " + c.command +
-                       "; echo \"EXITED $?\"; stty -g > after");
+                       "; echo \"EXIT\"\"ED $?\"; stty -g > after");
         ASSERT_TRUE(TmuxPane::waitFor([&] { return pane->snapshot().rowStartingWith("EXITED 1 ") != 0; }, 5))
             << pane->snapshot().dump();
         const PaneSnapshot after = pane->snapshot();

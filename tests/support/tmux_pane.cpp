@@ -256,7 +256,7 @@ void TmuxPane::startGame(const std::string& binary, const std::string& term, con
                          bool reportExit) const {
     std::string line = "cd " + dir_ + " && stty -g > before && TERM=" + term + " LC_ALL=" + locale +
                        " sh -c 'echo $$ > pid; exec \"$0\"' " + binary;
-    if (reportExit) line += "; echo \"EXITED $?\"; stty -g > after";
+    if (reportExit) line += "; echo \"EXIT\"\"ED $?\"; stty -g > after";
     typeLine(line);
 }
 

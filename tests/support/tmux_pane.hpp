@@ -94,7 +94,8 @@ public:
 
     // Starts the game from the prompt with this terminal type and locale. The shell saves its
     // terminal modes first (in `before`), writes the game's pid, and after the game prints
-    // "EXITED <status>" and saves its modes again (in `after`).
+    // "EXITED <status>" and saves its modes again (in `after`). The command is typed so that
+    // its echo never reads "EXITED", even where a long path wraps it onto a row of its own.
     void startGame(const std::string& binary, const std::string& term = "xterm-256color",
                    const std::string& locale = "C.UTF-8", bool reportExit = true) const;
     // The game's process id once it has started, or 0.
