@@ -1,8 +1,16 @@
 // dealwise: the video poker trainer in the terminal. Builds the real PC out of the terminal's
 // devices, runs the game on it, and gives the terminal back however the game ends.
+#include <pthread.h>
+#include <signal.h>
+
 #include <cstdio>
 #include <exception>
+#include <optional>
+#include <string>
 #include <string_view>
+
+#include "coach/figures_text.hpp"
+#include "coach/value_engine.hpp"
 
 #include "platform/audio/sdl_speaker.hpp"
 #include "platform/joystick/sdl_game_port.hpp"
@@ -13,8 +21,8 @@
 #include "platform/terminal/disk_files.hpp"
 #include "platform/terminal/terminal_session.hpp"
 #include "platform/terminal/wall_clock.hpp"
-#include "state/game.hpp"
 #include "session/entry_points.hpp"
+#include "state/game.hpp"
 
 namespace {
 
@@ -23,7 +31,8 @@ constexpr int exitBadArgument = 2;
 constexpr int exitBySignalBase = 128;
 
 constexpr std::string_view helpText =
-    "Usage: dealwise [--help | --version]\n"
+    "Usage: dealwise [--coach]\n"
+    "       dealwise --help | --version\n"
     "\n"
     "DEALWISE is a video poker trainer. It deals five-card draw, jacks or better, nothing\n"
     "wild, judges every hold you choose against its strategy chart, shows the correct play\n"
@@ -34,23 +43,70 @@ constexpr std::string_view helpText =
     "locale (otherwise it draws cards and frames with plain characters).\n"
     "\n"
     "Options:\n"
+    "  --coach    value every hold exactly: after each hand you play, and with P, a panel\n"
+    "             under the cards shows what your hold was worth against the chart's and\n"
+    "             the best one (in coins back for the five coins bet), grades it (best\n"
+    "             play, minor error under 0.05 coins, major error) and names the line of\n"
+    "             the chart that decided; C on the Game History screen shows the session's\n"
+    "             figures, which are also printed when the game ends\n"
     "  --help     show this text and exit\n"
     "  --version  show the version and exit\n"
     "\n"
     "Exit status: 0 when you quit the game, 1 when the terminal cannot be used, 2 for a\n"
     "wrong argument, 128 + N when ended by signal N (130 for Ctrl-C, 143 for SIGTERM).\n";
 
-bool isOption(std::string_view argument) { return argument == "--help" || argument == "--version"; }
+struct Options {
+    bool coach = false;
+};
 
-// The argument to complain about: the first that is no option, else the option too many.
-const char* unexpectedArgument(int argc, char** argv) {
+// What the command line asks for, or the argument to complain about.
+struct ParsedCommandLine {
+    Options options;
+    const char* unexpected = nullptr;
+};
+
+bool isInformative(std::string_view argument) { return argument == "--help" || argument == "--version"; }
+
+// --help and --version stand alone; --coach may be given with nothing else or again.
+ParsedCommandLine parseCommandLine(int argc, char** argv) {
+    ParsedCommandLine parsed;
+    bool informative = false;
     for (int i = 1; i < argc; ++i) {
-        if (!isOption(argv[i])) return argv[i];
+        const std::string_view argument = argv[i];
+        if (isInformative(argument)) {
+            informative = true;
+        } else if (argument == "--coach") {
+            parsed.options.coach = true;
+        } else {
+            parsed.unexpected = argv[i];
+            return parsed;
+        }
     }
-    return argv[2];
+    // The first is taken for the request; the one after it is one too many.
+    if (informative && argc > 2) parsed.unexpected = argv[2];
+    return parsed;
 }
 
-int runOnTerminal() {
+// The engine's thread builds its tables while the game starts. Signals are for the game's
+// thread, whose handlers end the game cleanly, so the engine's thread is born with every
+// signal blocked (a new thread takes the mask of the thread that starts it).
+void startEngine(std::optional<dw::ValueEngine>& engine) {
+    sigset_t all, previous;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &previous);
+    engine.emplace();
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+}
+
+void printCoachFigures(const dw::SessionFigures& figures) {
+    std::puts("DEALWISE coach: the hands of this game");
+    for (const std::string& line : dw::sessionFiguresLines(figures, 78)) std::printf("  %s\n", line.c_str());
+}
+
+int runOnTerminal(const Options& options) {
+    std::optional<dw::ValueEngine> engine;
+    if (options.coach) startEngine(engine);
+
     dw::TerminalSession session;
     dw::CursesScreen display(session);
     dw::CursesKeyboard keyboard(display);
@@ -61,12 +117,17 @@ int runOnTerminal() {
     dw::DiskFiles files;
     dw::Platform pc(dw::Devices{display, keyboard, clock, random, speaker, gamePort, files});
     dw::Game game;
+    if (engine) {
+        game.coach.enabled = true;
+        game.coach.engine = &*engine;
+    }
     try {
         dw::runGame(game, pc);
     } catch (const dw::ShutdownRequested&) {
         // A signal asked us to end: unwinding to here is what restores the terminal.
     }
     session.restore();
+    if (game.coach.enabled) printCoachFigures(game.coach.figures);
     const int signal = dw::TerminalSession::endingSignal();
     return signal ? exitBySignalBase + signal : 0;
 }
@@ -82,13 +143,13 @@ int main(int argc, char** argv) {
         std::puts("dealwise " DEALWISE_VERSION);
         return 0;
     }
-    if (argc > 1) {
-        std::fprintf(stderr, "dealwise: unexpected argument '%s' (the game takes no options; try --help)\n",
-                     unexpectedArgument(argc, argv));
+    const ParsedCommandLine parsed = parseCommandLine(argc, argv);
+    if (parsed.unexpected) {
+        std::fprintf(stderr, "dealwise: unexpected argument '%s' (try --help)\n", parsed.unexpected);
         return exitBadArgument;
     }
     try {
-        return runOnTerminal();
+        return runOnTerminal(parsed.options);
     } catch (const std::exception& error) {
         // The session has already given the terminal back while unwinding.
         std::fprintf(stderr, "dealwise: %s\n", error.what());

@@ -18,6 +18,12 @@ void TextScreen::locate(int row, int column) {
     column_ = clampTo(column, 1, columns);
 }
 
+void TextScreen::restorePen(const Pen& pen) {
+    setColor(pen.foreground, pen.background);
+    row_ = clampTo(pen.row, 1, rows);
+    column_ = clampTo(pen.column, 1, columns + 1);
+}
+
 void TextScreen::print(std::string_view text) {
     for (char c : text) putAtCursor(static_cast<unsigned char>(c));
 }

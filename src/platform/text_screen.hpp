@@ -15,6 +15,16 @@ struct Cell {
     bool operator==(const Cell&) const = default;
 };
 
+// Where the next print goes and in what colours: what a drawing that must leave no trace
+// saves before it and puts back after it.
+struct Pen {
+    int row = 1;
+    int column = 1;  // 81 after a print that filled the row: the next character wraps
+    int foreground = 7;
+    int background = 0;
+    bool operator==(const Pen&) const = default;
+};
+
 class TextScreen {
 public:
     static constexpr int rows = 25;
@@ -28,6 +38,9 @@ public:
     void locate(int row, int column);
     int cursorRow() const { return row_; }
     int cursorColumn() const { return column_; }
+
+    Pen pen() const { return {row_, column_, foreground_, background_}; }
+    void restorePen(const Pen& pen);
 
     // Writes at the cursor in the current colour and moves the cursor on. Nothing beyond the
     // text is erased: a shorter text leaves the tail of a longer one. Past column 80 the text

@@ -3,9 +3,10 @@
 #include <string_view>
 
 #include "presentation/pacing.hpp"
+#include "session/coaching.hpp"
+#include "session/entry_points.hpp"
 #include "session/key_waits.hpp"
 #include "session/play_check.hpp"
-#include "session/entry_points.hpp"
 
 namespace dw {
 
@@ -28,6 +29,7 @@ Entry computerPlayHand(Game& game, Platform& pc) {
         pacedPause(game, pc, thenPause);
     }
     printHoldMarks(pc, game.advice.correctPlay);
+    coachTheComputersPlay(game, pc);
     if (replay) waitForAnyKey(pc);
     pacedPause(game, pc, afterMarksPause);
     return Entry::Draw;

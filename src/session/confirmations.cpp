@@ -43,7 +43,7 @@ Entry confirmRestart(Game&, Platform& pc) {
 
 Entry confirmMainMenu(Game& game, Platform& pc) {
     if (!isYes(ask(pc, mainMenuQuestion))) return Entry::OptionsMenu;
-    game = Game{};
+    returnToLoadState(game);
     return Entry::FullStart;
 }
 

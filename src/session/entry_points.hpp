@@ -22,12 +22,14 @@ Entry computerPlayHand(Game& game, Platform& pc);
 Entry replaceDiscards(Game& game, Platform& pc);
 Entry settleHand(Game& game, Platform& pc);
 
-// Options and confirmations (options_menu.cpp, confirmations.cpp, game_history.cpp)
+// Options and confirmations (options_menu.cpp, confirmations.cpp, game_history.cpp,
+// coach_figures.cpp)
 Entry showOptionsMenu(Game& game, Platform& pc);
 Entry confirmRestart(Game& game, Platform& pc);
 Entry confirmMainMenu(Game& game, Platform& pc);
 Entry confirmQuit(Game& game, Platform& pc);
 Entry showGameHistory(Game& game, Platform& pc);
+Entry showCoachFigures(Game& game, Platform& pc);
 
 // The card editor (card_editor.cpp)
 Entry editOwnCards(Game& game, Platform& pc);

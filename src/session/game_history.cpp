@@ -6,6 +6,7 @@
 #include "presentation/status_line.hpp"
 #include "presentation/styles.hpp"
 #include "session/key_waits.hpp"
+#include "session/letter_keys.hpp"
 #include "session/entry_points.hpp"
 
 namespace dw {
@@ -33,6 +34,8 @@ constexpr int totalsRow = 20;
 constexpr TotalsColumns totalsColumns{12, 35, 56};
 constexpr int promptRow = 23, promptColumn = 9;
 constexpr std::string_view prompt = "Press any key to continue";
+constexpr int coachPromptRow = 24;
+constexpr std::string_view coachPrompt = "Press C for the coach's figures";
 
 }  // namespace
 
@@ -48,10 +51,12 @@ Entry showGameHistory(Game& game, Platform& pc) {
     }
     printTotals(screen, stats, totalsRow, totalsColumns);
     screen.printAt(promptRow, promptColumn, prompt);
+    if (game.coach.enabled) screen.printAt(coachPromptRow, promptColumn, coachPrompt);
     useStyle(screen, style::text);
 
     // The key only ends the screen; the options menu redraws itself.
-    waitForKeyShowingClock(pc);
+    const Key key = waitForKeyShowingClock(pc);
+    if (game.coach.enabled && isLetter(key, 'C')) return Entry::CoachFigures;
     return Entry::OptionsMenu;
 }
 

@@ -9,6 +9,7 @@
 #include "presentation/placed_text.hpp"
 #include "presentation/sound_effects.hpp"
 #include "presentation/styles.hpp"
+#include "session/coaching.hpp"
 #include "session/letter_keys.hpp"
 #include "session/play_check.hpp"
 #include "session/entry_points.hpp"
@@ -157,7 +158,10 @@ Entry selectHolds(Game& game, Platform& pc) {
                 continue;
             }
         }
-        if (isLetter(key, 'P')) showCorrectPlay(game, pc);
+        if (isLetter(key, 'P')) {
+            showCorrectPlay(game, pc);
+            coachTheCorrectPlay(game, pc);
+        }
         if (isLetter(key, 'J') && game.stick.joystickPresent) {
             game.stick.joystickHelpFromPlay = true;
             return Entry::JoystickInstructions;

@@ -26,6 +26,9 @@ constexpr int soundRow = 21, soundKeyColumn = 36, soundTextColumn = 37;
 constexpr std::string_view soundOn = "ound on ";
 constexpr std::string_view soundOff = "ound off";
 
+// Under the menu when the game was started with the coach.
+constexpr PlacedText coachNote{24, 19, "--coach is on: every hold you play is valued"};
+
 enum class MenuChoice { Play, Instructions, Quit };
 
 void drawSoundText(const Game& game, TextScreen& screen) {
@@ -36,6 +39,7 @@ void drawSoundText(const Game& game, TextScreen& screen) {
 void drawMenu(const Game& game, TextScreen& screen) {
     useStyle(screen, style::prompt);
     printTexts(screen, menuLines);
+    if (game.coach.enabled) printText(screen, coachNote);
     useStyle(screen, style::keyCap);
     screen.printAt(soundRow, soundKeyColumn, "S");
     drawSoundText(game, screen);

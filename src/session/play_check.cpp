@@ -6,6 +6,7 @@
 #include "presentation/pacing.hpp"
 #include "presentation/sound_effects.hpp"
 #include "presentation/styles.hpp"
+#include "session/coaching.hpp"
 
 namespace dw {
 
@@ -88,6 +89,7 @@ void checkPlay(Game& game, Platform& pc) {
     Table& table = game.table;
 
     for (int row : promptRows) screen.printAt(row, promptColumn, promptBlanks);
+    const HoldMask chartPlay = game.advice.correctPlay;  // the coach's, before the player's holds replace it
     compareAndTakeOver(game);
     useStyle(screen, style::prompt);
 
@@ -100,6 +102,8 @@ void checkPlay(Game& game, Platform& pc) {
             compareAndTakeOver(game);
         }
     }
+    // The coach speaks with the verdict, so its panel is read while WRONG PLAY! blinks.
+    coachThePlayersPlay(game, pc, chartPlay, play.wrongPlay);
 
     if (play.wrongPlay) {
         screen.printAt(repeatRow, repeatColumn, repeatText);

@@ -24,6 +24,7 @@ Entry runEntry(Entry entry, Game& game, Platform& pc) {
         case Entry::ConfirmMainMenu: return confirmMainMenu(game, pc);
         case Entry::ConfirmQuit: return confirmQuit(game, pc);
         case Entry::GameHistory: return showGameHistory(game, pc);
+        case Entry::CoachFigures: return showCoachFigures(game, pc);
         case Entry::CardEditor: return editOwnCards(game, pc);
         case Entry::JoystickInstructions: return showJoystickInstructions(game, pc);
         case Entry::Instructions: return showInstructions(game, pc);

@@ -22,6 +22,7 @@ enum class Entry {
     ConfirmMainMenu,
     ConfirmQuit,
     GameHistory,
+    CoachFigures,          // with the coach on: its figures for this run, from the Game History
     CardEditor,
     JoystickInstructions,
     Instructions,

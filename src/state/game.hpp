@@ -1,12 +1,14 @@
 #pragma once
 // All of the game's state in one value. Its default-constructed value is the state the
-// program is loaded in, so "every value back to its load state" is `game = Game{}`.
+// program is loaded in, so "every value back to its load state" is `game = Game{}` (see
+// returnToLoadState for what the command line switched on).
 #include <string>
 
 #include "advisor/chart.hpp"
 #include "cards/deck.hpp"
 #include "cards/hold_mask.hpp"
 #include "cards/session_stats.hpp"
+#include "state/coach_state.hpp"
 
 namespace dw {
 
@@ -68,7 +70,12 @@ struct Game {
     Pacing pacing;
     PlayFlags play;
     JoystickSettings stick;
+    CoachState coach;  // beyond the machine itself: off unless asked for
     bool operator==(const Game&) const = default;
 };
+
+// Every value back to its load state, as the main menu's "start over" asks. What the player
+// switched on from the command line, and what the coach has seen so far, stay.
+void returnToLoadState(Game& game);
 
 }  // namespace dw

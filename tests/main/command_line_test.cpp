@@ -14,7 +14,7 @@ TEST(CommandLine, OptionsPrintAndExit) {
         std::string outputStart;
     };
     const Case cases[] = {
-        {"--help", "Usage: dealwise [--help | --version]\n"},
+        {"--help", "Usage: dealwise [--coach]\n       dealwise --help | --version\n"},
         {"--version", "dealwise 2.2.0\n"},
     };
     for (const Case& c : cases) {
@@ -39,6 +39,8 @@ TEST(CommandLine, AnyOtherArgumentIsAMistake) {
         {{""}, "''"},
         {{"--help", "--version"}, "'--version'"},
         {{"--version", "extra"}, "'extra'"},
+        {{"--coach", "--help"}, "'--help'"},
+        {{"--coach", "--drill"}, "'--drill'"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> command{binary};

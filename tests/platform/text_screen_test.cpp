@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/text_screen.hpp"
 
 namespace dw::test {
@@ -67,6 +69,23 @@ TEST(TextScreen, GenerationMovesOnlyWhenACellChanges) {
     screen.setColor(4, 7);
     screen.printAt(1, 74, "12:01");
     EXPECT_GT(screen.generation(), afterPrint) << "a colour change is a change";
+}
+
+// A drawing that puts the pen back leaves no trace on what is written next: not even a row
+// filled to its last column, whose next character wraps to the next row.
+TEST(TextScreen, APenPutBackCarriesOnAsIfNothingHadBeenDrawn) {
+    TextScreen screen;
+    screen.setColor(4, 7);
+    screen.printAt(3, 1, std::string(TextScreen::columns, '-'));
+    const Pen pen = screen.pen();
+    EXPECT_EQ(pen, (Pen{3, TextScreen::columns + 1, 4, 7}));
+
+    screen.setColor(1, 0);
+    screen.printAt(21, 2, "elsewhere");
+    screen.restorePen(pen);
+    screen.print("X");
+    EXPECT_EQ(screen.cell(4, 1), (Cell{'X', 4, 7}));
+    EXPECT_EQ(screen.cell(3, 80).glyph, '-');
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+// When the coach speaks during a hand. Every call does nothing unless the coach is on, so
+// the plain game runs exactly as it would without these calls.
+#include "cards/hold_mask.hpp"
+#include "platform/platform.hpp"
+#include "state/game.hpp"
+
+namespace dw {
+
+// The P key: the chart's hold on the table and, where it gives something up, the best one.
+void coachTheCorrectPlay(Game& game, Platform& pc);
+
+// The computer's play: the same, for the hold it marks.
+void coachTheComputersPlay(Game& game, Platform& pc);
+
+// The player's play, judged: his hold against the chart's (chartPlay, the mask the chart
+// gave before the play check took his holds over) and against the best; the figures count it.
+void coachThePlayersPlay(Game& game, Platform& pc, const HoldMask& chartPlay, bool chartMistake);
+
+}  // namespace dw

@@ -1,0 +1,13 @@
+#include "state/game.hpp"
+
+#include <utility>
+
+namespace dw {
+
+void returnToLoadState(Game& game) {
+    Game fresh;
+    fresh.coach = std::move(game.coach);
+    game = std::move(fresh);
+}
+
+}  // namespace dw
