@@ -35,7 +35,7 @@ std::vector<std::string> sessionFiguresLines(const SessionFigures& figures, std:
     const int hands = figures.handsJudged;
     lines.push_back(figureLine("Hands judged", std::to_string(hands)));
     if (hands == 0) {
-        lines.push_back("Play a hand yourself and the coach keeps its figures here.");
+        lines.push_back("No hand played yet: the figures start with the first hand you play.");
         return lines;
     }
     lines.push_back(figureLine("Without a chart mistake", std::to_string(figures.handsWithoutChartMistake()) + "  (" +

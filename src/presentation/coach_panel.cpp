@@ -11,10 +11,10 @@ namespace {
 // Columns of a hold's row: its label, its cards, its worth (right-aligned, then " coins")
 // and the remark, which may run to the end of the row.
 constexpr int labelColumn = 2;
-constexpr int cardsColumn = 8;
-constexpr int worthColumn = 27;
-constexpr int worthWidth = 9;
-constexpr int remarkColumn = 43;
+constexpr int cardsColumn = 9;
+constexpr int worthColumn = 28;
+constexpr std::size_t worthWidth = 9;
+constexpr int remarkColumn = 45;
 constexpr int captionColumn = 2;
 constexpr std::size_t captionWidth = TextScreen::columns - captionColumn;
 
