@@ -166,6 +166,7 @@ public:
 
     Platform& platform() { return platform_; }
     TextScreen& screen() { return platform_.screen(); }
+    const TextScreen& screen() const { return platform_.screen(); }
 
     // Types characters as keys that wait in the keyboard buffer for the next read.
     void type(const std::string& keys);
