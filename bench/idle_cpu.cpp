@@ -1,7 +1,9 @@
 // How much processor the game uses while it waits for a key: the real binary in a tmux pane
 // of 80 x 25, left alone for ten seconds at the main menu and ten at the hold prompt of a
-// dealt hand (which also keeps the clock up to date), measured from /proc/<pid>/stat.
-// The goal is at most 2% of one core. Usage: bench_idle_cpu [path/to/dealwise]
+// dealt hand (which also keeps the clock up to date), measured from /proc/<pid>/stat over
+// all of its threads. With --coach the game is started with the coach, and also left alone
+// at the hold prompt once P has put the coach's panel beside the correct play.
+// The goal is at most 2% of one core. Usage: bench_idle_cpu [--coach] [path/to/dealwise]
 #include <signal.h>
 #include <unistd.h>
 
@@ -10,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/tmux_pane.hpp"
 
@@ -59,13 +62,20 @@ std::string binaryBesideUs() {
 
 int main(int argc, char** argv) {
     using namespace dw::test;
-    const std::string binary = argc > 1 ? argv[1] : binaryBesideUs();
+    bool coach = false;
+    std::string binary = binaryBesideUs();
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--coach") coach = true;
+        else binary = argv[i];
+    }
     if (!tmuxInstalled()) {
         std::fprintf(stderr, "bench_idle_cpu: needs tmux\n");
         return 2;
     }
     TmuxPane pane(80, 25);
-    pane.startGame(binary);
+    const std::vector<std::string> arguments = coach ? std::vector<std::string>{"--coach"} : std::vector<std::string>{};
+    pane.startGame(binary, "xterm-256color", "C.UTF-8", true, arguments);
+    if (coach) std::printf("dealwise --coach\n");
     if (!walkToMainMenu(pane)) {
         std::fprintf(stderr, "bench_idle_cpu: the main menu never showed:\n%s", pane.snapshot().dump().c_str());
         return 2;
@@ -80,6 +90,16 @@ int main(int argc, char** argv) {
     }
     pause(1);  // past the short pause that follows the prompts
     withinGoal = measureIdle(game, "hold prompt (clock shown):") && withinGoal;
+
+    if (coach) {
+        pane.press("p");
+        if (!TmuxPane::waitFor([&] { return pane.snapshot().contains("CHART"); }, 10)) {
+            std::fprintf(stderr, "bench_idle_cpu: P brought no coach's panel:\n%s", pane.snapshot().dump().c_str());
+            return 2;
+        }
+        pause(1);
+        withinGoal = measureIdle(game, "hold prompt, coach's panel:") && withinGoal;
+    }
 
     kill(game, SIGTERM);
     TmuxPane::waitFor([&] { return gameEnded(pane.snapshot()); }, 5);

@@ -65,6 +65,11 @@ const Cell& TextScreen::cell(int row, int column) const {
     return cells_[(clampTo(row, 1, rows) - 1) * columns + clampTo(column, 1, columns) - 1];
 }
 
+std::span<const Cell, TextScreen::columns> TextScreen::rowCells(int row) const {
+    const auto first = static_cast<std::size_t>((clampTo(row, 1, rows) - 1) * columns);
+    return std::span<const Cell, columns>(&cells_[first], columns);
+}
+
 std::string TextScreen::rowText(int row) const { return textAt(row, 1, columns); }
 
 std::string TextScreen::textAt(int row, int column, int length) const {

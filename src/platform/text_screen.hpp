@@ -3,6 +3,7 @@
 // a current colour, and no terminal inside. Backends copy it to a real device.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -55,6 +56,8 @@ public:
     void clear();
 
     const Cell& cell(int row, int column) const;
+    // The cells of one row, left to right, for comparing whole rows at once.
+    std::span<const Cell, columns> rowCells(int row) const;
     // The glyph bytes of one row (80 of them), or of a span of it, for tests and tools.
     std::string rowText(int row) const;
     std::string textAt(int row, int column, int length) const;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cards/pay_table.hpp"
+#include "session/letter_keys.hpp"
 #include "support/scripted_session.hpp"
 
 namespace dw::test {
@@ -14,6 +15,8 @@ namespace {
 
 // Key reads in a row without the virtual clock moving: the game is stuck.
 constexpr std::uint64_t stallLimit = 100000;
+
+constexpr StickState stickCentre{100, 100, false};
 
 bool dealsAHand(Entry entry) {
     return entry == Entry::HoldSelection || entry == Entry::ComputerPlays || entry == Entry::Draw ||
@@ -75,119 +78,172 @@ std::string instructionPages(int pages) {
 
 }  // namespace
 
-MonkeyReport runMonkey(const MonkeyOptions& options) {
-    MonkeyReport report;
-    HeadlessPc pc;
-    pc.keys.maxVirtualSeconds = std::numeric_limits<double>::infinity();
-    pc.files.files["dwsinstr.txt"] = instructionPages(3);
-    pc.files.files["dwsinstr.doc"] = instructionPages(2);
-    std::mt19937_64 random(options.seed);
-    std::exponential_distribution<double> keyGap(1.0 / options.meanKeyGap);
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
+const char* entryName(Entry entry) {
+    switch (entry) {
+        case Entry::FullStart: return "FullStart";
+        case Entry::TitleAndMenu: return "TitleAndMenu";
+        case Entry::Restart: return "Restart";
+        case Entry::NewHand: return "NewHand";
+        case Entry::OwnCardsCompletion: return "OwnCardsCompletion";
+        case Entry::Show: return "Show";
+        case Entry::Replay: return "Replay";
+        case Entry::HoldSelection: return "HoldSelection";
+        case Entry::ComputerPlays: return "ComputerPlays";
+        case Entry::Draw: return "Draw";
+        case Entry::Settle: return "Settle";
+        case Entry::OptionsMenu: return "OptionsMenu";
+        case Entry::ConfirmRestart: return "ConfirmRestart";
+        case Entry::ConfirmMainMenu: return "ConfirmMainMenu";
+        case Entry::ConfirmQuit: return "ConfirmQuit";
+        case Entry::GameHistory: return "GameHistory";
+        case Entry::CoachFigures: return "CoachFigures";
+        case Entry::CardEditor: return "CardEditor";
+        case Entry::JoystickInstructions: return "JoystickInstructions";
+        case Entry::Instructions: return "Instructions";
+        case Entry::Exit: return "Exit";
+    }
+    return "?";
+}
 
-    constexpr StickState centre{100, 100, false};
-    pc.stick.set(options.joystick ? centre : StickState{});
-    double stickFreeAt = 0;  // when the last scheduled push has been let go
+MonkeyRun::MonkeyRun(const MonkeyOptions& options)
+    : options_(options), random_(options.seed), keyGap_(1.0 / options.meanKeyGap) {
+    pc_.keys.maxVirtualSeconds = std::numeric_limits<double>::infinity();
+    pc_.files.files["dwsinstr.txt"] = instructionPages(3);
+    pc_.files.files["dwsinstr.doc"] = instructionPages(2);
+    pc_.stick.set(options.joystick ? stickCentre : StickState{});
+    pc_.keys.stopWhen = [this] { return checkKeyRead(); };
+    if (options.keepCoachFiguresClosed) {
+        // Any key but C leaves the Game History for the options menu, with the coach or without.
+        // Changed as it is read, not as it is typed: the monkey types each key at the read
+        // before, when the screen that will read it may not have come up yet.
+        pc_.keys.onRead = [this](Key key) { return current_ == Entry::GameHistory && isLetter(key, 'C') ? 'X' : key; };
+    }
+}
 
-    Game game;
-    Entry current = Entry::FullStart;
-    std::uint64_t dealtSinceReset = 0;
-    int lastHandsPlayed = 0;
-    double lastNow = -1;
-    std::uint64_t stalls = 0;
-
-    // The last entries run, for the failure report.
-    std::array<Entry, 24> trail{};
-    std::size_t trailNext = 0;
-
-    auto fail = [&](const std::string& what) {
-        if (report.failure.empty()) {
-            // Appended piece by piece: GCC 12 warns falsely about "text" + std::string.
-            std::string& text = report.failure;
-            auto number = [&text](auto value) {
-                text += ' ';
-                text += std::to_string(value);
-            };
-            text = what;
-            text += " (key";
-            number(report.keysTyped);
-            text += ", t =";
-            number(pc.clock.now());
-            text += "; entries";
-            for (std::size_t i = 0; i < trail.size(); ++i) number(static_cast<int>(trail[(trailNext + i) % trail.size()]));
-            text += "; hand";
-            for (Card card : game.table.hand.slots) number(card);
-            text += ')';
-        }
-        return true;
+std::string MonkeyRun::whereNow() const {
+    // Appended piece by piece: GCC 12 warns falsely about "text" + std::string.
+    std::string text;
+    auto number = [&text](auto value) {
+        text += ' ';
+        text += std::to_string(value);
     };
+    text += "key";
+    number(report_.keysTyped);
+    text += ", read";
+    number(report_.keyReads);
+    text += ", t =";
+    number(pc_.clock.now());
+    text += "; entries";
+    const std::size_t shown = std::min<std::uint64_t>(entriesRun_, trail_.size());
+    for (std::size_t i = trail_.size() - shown; i < trail_.size(); ++i) {
+        text += ' ';
+        text += entryName(trail_[(trailNext_ + i) % trail_.size()]);
+    }
+    text += "; hand";
+    for (Card card : game_.table.hand.slots) number(card);
+    return text;
+}
 
-    pc.keys.stopWhen = [&]() -> bool {
-        ++report.keyReads;
-        const double now = pc.clock.now();
-        stalls = now > lastNow ? 0 : stalls + 1;
-        lastNow = now;
-        if (stalls > stallLimit) return fail("virtual time stopped: the game reads keys without waiting");
+bool MonkeyRun::fail(const std::string& what) {
+    if (report_.failure.empty()) {
+        std::string& text = report_.failure;
+        text = what;
+        text += " (";
+        text += whereNow();
+        text += ')';
+    }
+    return true;
+}
 
-        const SessionStats& stats = game.stats;
-        if (stats.history.total() != stats.handsPlayed) return fail("history counts do not add up to hands played");
-        if (stats.coinsWon != coinsFromHistory(stats.history)) return fail("coins won differ from the scored hands");
-        if (stats.mistakes > static_cast<int>(dealtSinceReset)) return fail("more mistakes than hands dealt");
-        if (dealsAHand(current) && holdsANonCard(game.table.hand)) return fail("a hand on the table was never dealt");
-        if (dealsAHand(current) && holdsACardTwice(game.table.hand)) return fail("a hand holds a card twice");
-        if (current == Entry::Settle && showsACardTwice(game.table)) return fail("the final hand shows a card twice");
-        if (stats.handsPlayed > lastHandsPlayed) report.handsScored += static_cast<std::uint64_t>(stats.handsPlayed - lastHandsPlayed);
-        lastHandsPlayed = stats.handsPlayed;
+bool MonkeyRun::checkKeyRead() {
+    ++report_.keyReads;
+    const double now = pc_.clock.now();
+    stalls_ = now > lastNow_ ? 0 : stalls_ + 1;
+    lastNow_ = now;
+    if (stalls_ > stallLimit) return fail("virtual time stopped: the game reads keys without waiting");
 
-        if (!pc.keys.scriptEmpty()) return false;
-        if (report.keysTyped >= options.keys) return true;
-        // One key waits at a time, a little way ahead on the virtual clock.
-        pc.keys.pressAt(now + 0.001 + keyGap(random), randomKey(random));
-        ++report.keysTyped;
-        if (options.joystick && now >= stickFreeAt && unit(random) < 0.15) {
-            StickState push = centre;
-            const double kind = unit(random);
-            if (kind < 0.2) push.x = 150;
-            else if (kind < 0.4) push.x = 50;
-            else if (kind < 0.55) push.y = 50;
-            else if (kind < 0.7) push.y = 150;
-            else push.fire = true;
-            const double from = now + unit(random);
-            stickFreeAt = from + 0.05 + unit(random);  // held long enough to count, or not
-            pc.stick.set(centre);
-            pc.stick.setAt(from, push);
-            pc.stick.setAt(stickFreeAt, centre);
-        }
-        return false;
-    };
+    const SessionStats& stats = game_.stats;
+    if (stats.history.total() != stats.handsPlayed) return fail("history counts do not add up to hands played");
+    if (stats.coinsWon != coinsFromHistory(stats.history)) return fail("coins won differ from the scored hands");
+    if (stats.mistakes > static_cast<int>(dealtSinceReset_)) return fail("more mistakes than hands dealt");
+    if (dealsAHand(current_) && holdsANonCard(game_.table.hand)) return fail("a hand on the table was never dealt");
+    if (dealsAHand(current_) && holdsACardTwice(game_.table.hand)) return fail("a hand holds a card twice");
+    if (current_ == Entry::Settle && showsACardTwice(game_.table)) return fail("the final hand shows a card twice");
+    if (stats.handsPlayed > lastHandsPlayed_) report_.handsScored += static_cast<std::uint64_t>(stats.handsPlayed - lastHandsPlayed_);
+    lastHandsPlayed_ = stats.handsPlayed;
+    const int judged = game_.coach.figures.handsJudged;
+    if (judged > lastHandsJudged_) report_.handsJudged += static_cast<std::uint64_t>(judged - lastHandsJudged_);
+    lastHandsJudged_ = judged;
 
+    if (atKeyRead && atKeyRead()) return true;
+    if (!pc_.keys.scriptEmpty()) return false;
+    if (report_.keysTyped >= options_.keys) return true;
+    typeNextKey(now);
+    return false;
+}
+
+// One key waits at a time, a little way ahead on the virtual clock.
+void MonkeyRun::typeNextKey(double now) {
+    pc_.keys.pressAt(now + 0.001 + keyGap_(random_), randomKey(random_));
+    ++report_.keysTyped;
+    if (options_.joystick && now >= stickFreeAt_ && unit_(random_) < 0.15) {
+        StickState push = stickCentre;
+        const double kind = unit_(random_);
+        if (kind < 0.2) push.x = 150;
+        else if (kind < 0.4) push.x = 50;
+        else if (kind < 0.55) push.y = 50;
+        else if (kind < 0.7) push.y = 150;
+        else push.fire = true;
+        const double from = now + unit_(random_);
+        stickFreeAt_ = from + 0.05 + unit_(random_);  // held long enough to count, or not
+        pc_.stick.set(stickCentre);
+        pc_.stick.setAt(from, push);
+        pc_.stick.setAt(stickFreeAt_, stickCentre);
+    }
+}
+
+void MonkeyRun::countDeal() {
+    ++dealtSinceReset_;
+    ++report_.handsDealt;
+    const auto mode = static_cast<std::size_t>(game_.play.playMode == PlayMode::ComputerPlays);
+    const auto speed = static_cast<std::size_t>(std::clamp(game_.pacing.speedNumber, 0, 9));
+    ++report_.handsBySpeed[mode][speed];
+}
+
+void MonkeyRun::run() {
     for (;;) {
-        game = Game{};
-        current = Entry::FullStart;
+        // A new start of the program: everything at its load state, and --coach as asked.
+        game_ = Game{};
+        if (options_.coach != nullptr) {
+            game_.coach.enabled = true;
+            game_.coach.engine = options_.coach;
+        }
+        lastHandsJudged_ = 0;
+        current_ = Entry::FullStart;
         try {
-            while (current != Entry::Exit) {
-                if (current == Entry::FullStart || current == Entry::Restart) {
-                    dealtSinceReset = 0;
-                    lastHandsPlayed = 0;
+            while (current_ != Entry::Exit) {
+                if (current_ == Entry::FullStart || current_ == Entry::Restart) {
+                    dealtSinceReset_ = 0;
+                    lastHandsPlayed_ = 0;
                 }
-                if (current == Entry::NewHand) {
-                    ++dealtSinceReset;
-                    ++report.handsDealt;
-                    const auto mode = static_cast<std::size_t>(game.play.playMode == PlayMode::ComputerPlays);
-                    const auto speed = static_cast<std::size_t>(std::clamp(game.pacing.speedNumber, 0, 9));
-                    ++report.handsBySpeed[mode][speed];
-                }
-                trail[trailNext++ % trail.size()] = current;
-                trailNext %= trail.size();
-                current = runEntry(current, game, pc.platform());
+                if (current_ == Entry::NewHand) countDeal();
+                trail_[trailNext_] = current_;
+                trailNext_ = (trailNext_ + 1) % trail_.size();
+                ++entriesRun_;
+                current_ = runEntry(current_, game_, pc_.platform());
             }
-            ++report.programRuns;
+            ++report_.programRuns;
         } catch (const StopRun&) {
             break;
         }
     }
-    report.virtualSeconds = pc.clock.now();
-    return report;
+    report_.virtualSeconds = pc_.clock.now();
+}
+
+MonkeyReport runMonkey(const MonkeyOptions& options) {
+    MonkeyRun run(options);
+    run.run();
+    return run.report();
 }
 
 }  // namespace dw::test

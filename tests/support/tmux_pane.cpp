@@ -253,9 +253,10 @@ bool TmuxPane::waitFor(const std::function<bool()>& condition, double seconds) {
 }
 
 void TmuxPane::startGame(const std::string& binary, const std::string& term, const std::string& locale,
-                         bool reportExit) const {
+                         bool reportExit, const std::vector<std::string>& arguments) const {
     std::string line = "cd " + dir_ + " && stty -g > before && TERM=" + term + " LC_ALL=" + locale +
-                       " sh -c 'echo $$ > pid; exec \"$0\"' " + binary;
+                       " sh -c 'echo $$ > pid; exec \"$0\" \"$@\"' " + binary;
+    for (const std::string& argument : arguments) line += " " + argument;
     if (reportExit) line += "; echo \"EXIT\"\"ED $?\"; stty -g > after";
     typeLine(line);
 }

@@ -96,8 +96,10 @@ public:
     // terminal modes first (in `before`), writes the game's pid, and after the game prints
     // "EXITED <status>" and saves its modes again (in `after`). The command is typed so that
     // its echo never reads "EXITED", even where a long path wraps it onto a row of its own.
+    // The arguments go to the game as they are, each one word.
     void startGame(const std::string& binary, const std::string& term = "xterm-256color",
-                   const std::string& locale = "C.UTF-8", bool reportExit = true) const;
+                   const std::string& locale = "C.UTF-8", bool reportExit = true,
+                   const std::vector<std::string>& arguments = {}) const;
     // The game's process id once it has started, or 0.
     pid_t gamePid(double seconds = 5) const;
     std::string readFile(const std::string& name) const;

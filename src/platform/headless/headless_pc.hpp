@@ -61,6 +61,9 @@ public:
     // A backstop for screens that redraw while they wait (and for endless computer play).
     double maxVirtualSeconds = 4 * 3600;
     std::function<bool()> stopWhen;
+    // When set, each key the game reads is the one this makes of the key the script typed:
+    // for a script that can only tell which key it means once it knows what reads it.
+    std::function<Key(Key)> onRead;
 
 private:
     void admitDueKeys();
@@ -163,6 +166,7 @@ public:
 
     Platform& platform() { return platform_; }
     TextScreen& screen() { return platform_.screen(); }
+    const TextScreen& screen() const { return platform_.screen(); }
 
     // Types characters as keys that wait in the keyboard buffer for the next read.
     void type(const std::string& keys);

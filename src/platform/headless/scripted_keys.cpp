@@ -12,7 +12,7 @@ void ScriptedKeys::admitDueKeys() {
 std::optional<Key> ScriptedKeys::readKey() {
     admitDueKeys();
     if (!queued_.empty()) {
-        const Key key = queued_.front();
+        const Key key = onRead ? onRead(queued_.front()) : queued_.front();
         queued_.pop_front();
         ++keysRead_;
         idleSeconds_ = 0;
