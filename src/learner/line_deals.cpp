@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "ev/chart_hold.hpp"
 
@@ -53,6 +55,7 @@ const std::vector<DealClass>& LineDeals::classesOf(int line) const {
 DealtCards LineDeals::draw(int line, const RandomSource& random) const {
     static const std::array<SuitRenaming, 24> renamings = everySuitRenaming();
     const Line& each = lines_.at(static_cast<std::size_t>(line));
+    if (each.classes.empty()) throw std::invalid_argument("no deal is decided by chart line " + std::to_string(line));
     const std::int64_t target = below(dealsOf(line), random());
     const auto found = std::upper_bound(each.cumulative.begin(), each.cumulative.end(), target);
     const DealClass& deal = each.classes[static_cast<std::size_t>(found - each.cumulative.begin())];

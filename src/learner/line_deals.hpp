@@ -25,7 +25,8 @@ public:
     const std::vector<DealClass>& classesOf(int line) const;
 
     // A deal the chart decides by `line` (1..26), in shown order. Draws the random source six
-    // times: the class, the renaming of the suits, and four for the shown order.
+    // times: the class, the renaming of the suits, and four for the shown order. Throws
+    // std::invalid_argument for a line that decides no deal (no line of the chart is one).
     DealtCards draw(int line, const RandomSource& random) const;
 
 private:

@@ -45,8 +45,11 @@ void addTable(std::vector<std::string>& lines, const std::string& title, const R
     const std::size_t shown = std::min(rows.size(), static_cast<std::size_t>(progressRowsShown));
     const auto from = rows.end() - static_cast<std::ptrdiff_t>(shown);
     std::int64_t most = 0;
-    for (auto row = from; row != rows.end(); ++row) most = std::max(most, row->totals.lostMicros * 100 / row->totals.hands);
-    lines.push_back(padded(title, labelWidth) + " hands accuracy" + std::string(barWidth + 2, ' ') + "coins lost per 100 hands");
+    for (auto row = from; row != rows.end(); ++row) {
+        most = std::max(most, row->totals.lostMicros * 100 / row->totals.hands);
+    }
+    lines.push_back(padded(title, labelWidth) + " hands accuracy" + std::string(barWidth + 2, ' ') +
+                    "coins lost per 100 hands");
     if (shown < rows.size()) {
         lines.push_back("  (the latest " + std::to_string(shown) + " of " + std::to_string(rows.size()) +
                         "; --format=json gives them all)");
@@ -158,7 +161,8 @@ std::string totalsJson(const ProgressTotals& totals) {
 std::string handJson(const RecordedHand& hand) {
     return "{\"time\": " + jsonString(utcTimeText(hand.time)) + ", \"session\": " + jsonString(hand.session) +
            ", \"kind\": " + jsonString(handKindText(hand.kind)) + ", \"cards\": " + jsonString(cardsText(hand.cards)) +
-           ", \"hold\": " + jsonString(holdPattern(hand.held)) + ", \"chart\": " + jsonString(holdPattern(hand.chartHeld)) +
+           ", \"hold\": " + jsonString(holdPattern(hand.held)) +
+           ", \"chart\": " + jsonString(holdPattern(hand.chartHeld)) +
            ", \"row\": " + std::to_string(hand.chartRow) + ", \"best\": " + jsonString(holdPattern(hand.bestHeld)) +
            ", \"cost\": " + microCoinsText(hand.costMicros) + "}";
 }

@@ -82,7 +82,8 @@ std::optional<int> parseSmallNumber(std::string_view text, int low, int high) {
 std::optional<std::int64_t> parseMicroCoins(std::string_view text) {
     const std::size_t point = text.find('.');
     if (point == std::string_view::npos || point == 0 || point > 9 || text.size() != point + 7) return std::nullopt;
-    if (text.find_first_not_of("0123456789", 0) != point || text.find_first_not_of("0123456789", point + 1) != std::string_view::npos) {
+    constexpr std::string_view digits = "0123456789";
+    if (text.find_first_not_of(digits) != point || text.find_first_not_of(digits, point + 1) != std::string_view::npos) {
         return std::nullopt;
     }
     if (point > 1 && text[0] == '0') return std::nullopt;
