@@ -1,16 +1,26 @@
 // dealwise: the video poker trainer in the terminal. Builds the real PC out of the terminal's
-// devices, runs the game on it, and gives the terminal back however the game ends.
+// devices, runs the game on it, and gives the terminal back however the game ends; or, with
+// --progress, prints the learner's progress from his record without starting the game.
+#include <langinfo.h>
 #include <pthread.h>
 #include <signal.h>
+#include <unistd.h>
 
+#include <clocale>
 #include <cstdio>
+#include <ctime>
 #include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "coach/figures_text.hpp"
 #include "coach/value_engine.hpp"
+#include "learner/drill_deck.hpp"
+#include "learner/progress.hpp"
+#include "learner/progress_text.hpp"
+#include "learner/record_reading.hpp"
 
 #include "platform/audio/sdl_speaker.hpp"
 #include "platform/joystick/sdl_game_port.hpp"
@@ -19,6 +29,7 @@
 #include "platform/terminal/curses_keyboard.hpp"
 #include "platform/terminal/curses_screen.hpp"
 #include "platform/terminal/disk_files.hpp"
+#include "platform/terminal/disk_record.hpp"
 #include "platform/terminal/terminal_session.hpp"
 #include "platform/terminal/wall_clock.hpp"
 #include "session/entry_points.hpp"
@@ -28,11 +39,16 @@ namespace {
 
 constexpr int exitFailure = 1;
 constexpr int exitBadArgument = 2;
+constexpr int exitNothingRecorded = 3;
+constexpr int exitPartlyRead = 4;
 constexpr int exitBySignalBase = 128;
 
 constexpr std::string_view helpText =
     "Usage: dealwise [--coach]\n"
     "       dealwise --help | --version\n"
+    "       dealwise [--coach] --drill [--no-record]\n"
+    "       dealwise --coach --no-record\n"
+    "       dealwise --progress [--format=json]\n"
     "\n"
     "DEALWISE is a video poker trainer. It deals five-card draw, jacks or better, nothing\n"
     "wild, judges every hold you choose against its strategy chart, shows the correct play\n"
@@ -49,14 +65,35 @@ constexpr std::string_view helpText =
     "             play, minor error under 0.05 coins, major error) and names the line of\n"
     "             the chart that decided; C on the Game History screen shows the session's\n"
     "             figures, which are also printed when the game ends\n"
+    "  --drill    deal two hands in three from the lines of the chart where your record\n"
+    "             shows your misses cost most (while it shows none, from the lines that\n"
+    "             are close calls or costly for anyone, and the rarest one), the rest at\n"
+    "             random; a row above the cards names the line and how you did on it\n"
+    "  --no-record\n"
+    "             with --coach or --drill: play without writing anything to the record\n"
+    "  --progress print your progress from the record and exit: hands played, accuracy\n"
+    "             and coins lost per 100 hands, by week and by session, and the chart\n"
+    "             lines you miss most; --format=json gives the same for other tools\n"
     "  --help     show this text and exit\n"
     "  --version  show the version and exit\n"
     "\n"
+    "The record: with --coach or --drill, every hand you play is added to your record,\n"
+    "one file per game in $XDG_STATE_HOME/dealwise (by default ~/.local/state/dealwise),\n"
+    "one line a hand. A record that is not wholly readable is left as it is, and the\n"
+    "game plays on without recording; so it does when the folder cannot be written.\n"
+    "\n"
     "Exit status: 0 when you quit the game, 1 when the terminal cannot be used, 2 for a\n"
-    "wrong argument, 128 + N when ended by signal N (130 for Ctrl-C, 143 for SIGTERM).\n";
+    "wrong argument, 128 + N when ended by signal N (130 for Ctrl-C, 143 for SIGTERM).\n"
+    "With --progress: 0 when the progress is printed, 1 when the record cannot be read,\n"
+    "3 when it holds no hand yet (or there is none), 4 when printed from the part of it\n"
+    "that could be read.\n";
 
 struct Options {
     bool coach = false;
+    bool drill = false;
+    bool noRecord = false;
+    bool progress = false;
+    bool json = false;
 };
 
 // What the command line asks for, or the argument to complain about.
@@ -66,35 +103,55 @@ struct ParsedCommandLine {
 };
 
 bool isInformative(std::string_view argument) { return argument == "--help" || argument == "--version"; }
+bool isGameOption(std::string_view argument) {
+    return argument == "--coach" || argument == "--drill" || argument == "--no-record";
+}
+bool isFormat(std::string_view argument) { return argument == "--format=json" || argument == "--format=text"; }
 
-// --help and --version stand alone; --coach may be given with nothing else or again.
+// --help and --version stand alone. The game's options --coach, --drill and --no-record go
+// together in any order, each as often as wanted; --progress goes alone or with one
+// --format, and with none of the game's.
 ParsedCommandLine parseCommandLine(int argc, char** argv) {
     ParsedCommandLine parsed;
+    Options& options = parsed.options;
     bool informative = false;
-    for (int i = 1; i < argc; ++i) {
+    const char* gameOption = nullptr;
+    const char* format = nullptr;
+    for (int i = 1; i < argc && parsed.unexpected == nullptr; ++i) {
         const std::string_view argument = argv[i];
         if (isInformative(argument)) {
             informative = true;
-        } else if (argument == "--coach") {
-            parsed.options.coach = true;
+        } else if (isGameOption(argument) && !options.progress) {
+            if (gameOption == nullptr) gameOption = argv[i];
+            options.coach |= argument == "--coach";
+            options.drill |= argument == "--drill";
+            options.noRecord |= argument == "--no-record";
+        } else if (argument == "--progress" && !options.progress && gameOption == nullptr) {
+            options.progress = true;
+        } else if (isFormat(argument) && format == nullptr && gameOption == nullptr) {
+            format = argv[i];
+            options.json = argument == "--format=json";
         } else {
             parsed.unexpected = argv[i];
-            return parsed;
         }
     }
+    if (parsed.unexpected != nullptr) return parsed;
     // The first is taken for the request; the one after it is one too many.
     if (informative && argc > 2) parsed.unexpected = argv[2];
+    // A format says how to print the progress, and nothing else.
+    if (format != nullptr && !options.progress) parsed.unexpected = format;
     return parsed;
 }
 
-// The engine's thread builds its tables while the game starts. Signals are for the game's
-// thread, whose handlers end the game cleanly, so the engine's thread is born with every
-// signal blocked (a new thread takes the mask of the thread that starts it).
-void startEngine(std::optional<dw::ValueEngine>& engine) {
+// The engine's and the drill's threads build their tables while the game starts. Signals
+// are for the game's thread, whose handlers end the game cleanly, so those threads are born
+// with every signal blocked (a new thread takes the mask of the thread that starts it).
+template <typename Builder, typename... Arguments>
+void startBuilding(std::optional<Builder>& builder, Arguments&... arguments) {
     sigset_t all, previous;
     sigfillset(&all);
     pthread_sigmask(SIG_SETMASK, &all, &previous);
-    engine.emplace();
+    builder.emplace(arguments...);
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
 }
 
@@ -103,9 +160,19 @@ void printCoachFigures(const dw::SessionFigures& figures) {
     for (const std::string& line : dw::sessionFiguresLines(figures, 78)) std::printf("  %s\n", line.c_str());
 }
 
+void printNotices(const std::vector<std::string>& notices) {
+    for (const std::string& notice : notices) std::fprintf(stderr, "dealwise: %s\n", notice.c_str());
+}
+
 int runOnTerminal(const Options& options) {
+    // The record and the drill need the values of every hold, shown in a panel or not.
+    const bool valued = options.coach || options.drill;
     std::optional<dw::ValueEngine> engine;
-    if (options.coach) startEngine(engine);
+    std::optional<dw::DrillDeck> drillDeck;  // declared after the engine it reads, so ended first
+    if (valued) startBuilding(engine);
+    if (options.drill) startBuilding(drillDeck, *engine);
+    std::optional<dw::DiskRecord> record;
+    if (valued) record.emplace(dw::recordPlaceFromEnvironment());
 
     dw::TerminalSession session;
     dw::CursesScreen display(session);
@@ -115,11 +182,18 @@ int runOnTerminal(const Options& options) {
     dw::SdlSpeaker speaker(clock);  // silent, with the same timing, when there is no sound device
     dw::SdlGamePort gamePort;
     dw::DiskFiles files;
-    dw::Platform pc(dw::Devices{display, keyboard, clock, random, speaker, gamePort, files});
+    dw::Platform pc(dw::Devices{display, keyboard, clock, random, speaker, gamePort, files,
+                                record ? &*record : nullptr});
     dw::Game game;
     if (engine) {
-        game.coach.enabled = true;
+        game.coach.enabled = options.coach;
         game.coach.engine = &*engine;
+        game.learner.record.wanted = !options.noRecord;
+        game.learner.record.session = dw::sessionIdOf(static_cast<std::int64_t>(std::time(nullptr)), getpid());
+    }
+    if (drillDeck) {
+        game.learner.drill.enabled = true;
+        game.learner.drill.deck = &*drillDeck;
     }
     try {
         dw::runGame(game, pc);
@@ -128,8 +202,41 @@ int runOnTerminal(const Options& options) {
     }
     session.restore();
     if (game.coach.enabled) printCoachFigures(game.coach.figures);
+    printNotices(game.learner.record.notices);
     const int signal = dw::TerminalSession::endingSignal();
     return signal ? exitBySignalBase + signal : 0;
+}
+
+bool localeShowsUnicode() {
+    std::setlocale(LC_CTYPE, "");
+    return std::string_view(nl_langinfo(CODESET)) == "UTF-8";
+}
+
+// dealwise --progress: the record read as the game reads it, the figures on standard output,
+// and on standard error whatever was left out.
+int printProgress(const Options& options) {
+    dw::DiskRecord record(dw::recordPlaceFromEnvironment());
+    const dw::StoredRecord stored = record.readAll();
+    dw::LearnerRecord read;
+    for (const dw::StoredFile& file : stored.files) dw::readRecordFile(read, file.name, file.lines, file.tornTail);
+    dw::mergeByTime(read);
+
+    std::vector<std::string> leftOut = stored.problems;
+    leftOut.insert(leftOut.end(), read.damage.begin(), read.damage.end());
+    leftOut.insert(leftOut.end(), read.warnings.begin(), read.warnings.end());
+    printNotices(leftOut);
+    if (!stored.problems.empty() && stored.files.empty()) return exitFailure;
+
+    const dw::Progress progress = dw::progressOf(read.hands);
+    if (options.json) {
+        std::fputs(dw::progressJson(progress, stored.place, leftOut).c_str(), stdout);
+    } else {
+        for (const std::string& line : dw::progressLines(progress, stored.place, localeShowsUnicode())) {
+            std::puts(line.c_str());
+        }
+    }
+    if (progress.all.hands == 0) return exitNothingRecorded;
+    return stored.problems.empty() && !read.damaged() ? 0 : exitPartlyRead;
 }
 
 }  // namespace
@@ -148,6 +255,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "dealwise: unexpected argument '%s' (try --help)\n", parsed.unexpected);
         return exitBadArgument;
     }
+    if (parsed.options.progress) return printProgress(parsed.options);
     try {
         return runOnTerminal(parsed.options);
     } catch (const std::exception& error) {

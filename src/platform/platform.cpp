@@ -1,6 +1,7 @@
 #include "platform/platform.hpp"
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 
@@ -22,6 +23,10 @@ std::string formatTimeOfDay(double secondsSinceMidnight) {
     char text[16];
     std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", whole / 3600, whole / 60 % 60, whole % 60);
     return text;
+}
+
+double Clock::secondsSinceEpoch() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
 void Platform::checkShutdown() const {
@@ -57,6 +62,11 @@ double Platform::monotonicSeconds() {
     return devices_.clock.monotonicSeconds();
 }
 
+double Platform::secondsSinceEpoch() {
+    checkShutdown();
+    return devices_.clock.secondsSinceEpoch();
+}
+
 void Platform::sleep(double seconds) {
     present();
     devices_.clock.sleep(seconds);
@@ -79,5 +89,20 @@ std::unique_ptr<TextFile> Platform::openTextFile(const std::string& name) {
 }
 
 std::unique_ptr<Printer> Platform::openPrinter(int lineWidth) { return devices_.files.openPrinter(lineWidth); }
+
+StoredRecord Platform::readRecord() {
+    if (devices_.record == nullptr) return {};
+    return devices_.record->readAll();
+}
+
+void Platform::beginRecord(std::string_view firstLine) {
+    if (devices_.record == nullptr) throw DeviceError("this PC keeps no record");
+    devices_.record->begin(firstLine);
+}
+
+void Platform::appendToRecord(std::string_view line) {
+    if (devices_.record == nullptr) throw DeviceError("this PC keeps no record");
+    devices_.record->append(line);
+}
 
 }  // namespace dw

@@ -1,12 +1,14 @@
 #pragma once
 // The PC that the game believes it runs on: a text screen, a keyboard, the time of day, a
-// random source, a speaker, a game port, text files and a printer. The game talks only to
-// `Platform`; a backend supplies one object per device (terminal, SDL, or headless).
+// random source, a speaker, a game port, text files and a printer, and the learner's record.
+// The game talks only to `Platform`; a backend supplies one object per device (terminal,
+// SDL, or headless).
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/text_screen.hpp"
 
@@ -54,6 +56,9 @@ public:
     virtual double secondsSinceMidnight() = 0;
     // Seconds from an arbitrary origin that never goes back: every elapsed-time measure uses it.
     virtual double monotonicSeconds() = 0;
+    // The date and time: seconds since 1970-01-01 00:00 UTC. Only the learner's record reads
+    // it; a clock that keeps no date of its own gives the system's.
+    virtual double secondsSinceEpoch();
     // A timed pause; keys typed meanwhile stay queued.
     virtual void sleep(double seconds) = 0;
 };
@@ -110,6 +115,37 @@ public:
     virtual std::unique_ptr<Printer> openPrinter(int lineWidth) = 0;
 };
 
+// One file of the learner's record, as read back.
+struct StoredFile {
+    std::string name;
+    std::vector<std::string> lines;  // its complete lines, without their line ends
+    bool tornTail = false;           // it ended in a line without its line end: left out of lines
+    bool operator==(const StoredFile&) const = default;
+};
+
+struct StoredRecord {
+    std::string place;                  // where the record is kept, for messages
+    std::vector<StoredFile> files;      // in the order of their names, which is the order begun
+    std::vector<std::string> problems;  // what could not be read, in plain words
+    bool operator==(const StoredRecord&) const = default;
+};
+
+// The learner's record: a folder of text files kept from one game to the next, one file per
+// game. A game only ever adds lines to a file it created itself, so two games never write to
+// one file and nothing that was there before is ever written to.
+class RecordStore {
+public:
+    virtual ~RecordStore() = default;
+    // Every file of the record. Never throws: what cannot be read is in problems.
+    virtual StoredRecord readAll() = 0;
+    // Creates this game's own file, which no file there may already be, with its first line.
+    // Throws DeviceError when it cannot.
+    virtual void begin(std::string_view firstLine) = 0;
+    // Adds one line to this game's file; it is on the disk when the call returns. Throws
+    // DeviceError when it is not; the file then holds the lines before it, whole.
+    virtual void append(std::string_view line) = 0;
+};
+
 struct Devices {
     Display& display;
     Keyboard& keyboard;
@@ -118,6 +154,7 @@ struct Devices {
     Speaker& speaker;
     GamePort& gamePort;
     FileSystem& files;
+    RecordStore* record = nullptr;  // none: the record reads empty and cannot be written
 };
 
 // ---- what the game uses --------------------------------------------------------------------
@@ -141,6 +178,7 @@ public:
     double secondsSinceMidnight();
     std::string timeOfDay();  // "hh:mm:ss"
     double monotonicSeconds();
+    double secondsSinceEpoch();
     void sleep(double seconds);
 
     // Random source.
@@ -158,6 +196,11 @@ public:
     // Files and printer.
     std::unique_ptr<TextFile> openTextFile(const std::string& name);
     std::unique_ptr<Printer> openPrinter(int lineWidth);
+
+    // The learner's record (see RecordStore).
+    StoredRecord readRecord();
+    void beginRecord(std::string_view firstLine);
+    void appendToRecord(std::string_view line);
 
 private:
     void checkShutdown() const;

@@ -2,6 +2,7 @@
 
 #include "coach/panel.hpp"
 #include "presentation/coach_panel.hpp"
+#include "session/recording.hpp"
 
 namespace dw {
 
@@ -21,6 +22,12 @@ DealAppraisal appraiseTable(const Game& game, const HoldMask& chartPlay) {
 
 bool coaching(const Game& game) { return game.coach.enabled && game.coach.engine != nullptr; }
 
+// The record and the drill need the values too, with or without the panel.
+bool valuing(const Game& game) {
+    return game.coach.engine != nullptr &&
+           (game.coach.enabled || game.learner.record.wanted || game.learner.drill.enabled);
+}
+
 }  // namespace
 
 void coachTheCorrectPlay(Game& game, Platform& pc) {
@@ -31,11 +38,14 @@ void coachTheCorrectPlay(Game& game, Platform& pc) {
 void coachTheComputersPlay(Game& game, Platform& pc) { coachTheCorrectPlay(game, pc); }
 
 void coachThePlayersPlay(Game& game, Platform& pc, const HoldMask& chartPlay, bool chartMistake) {
-    if (!coaching(game)) return;
+    if (!valuing(game)) return;
     const PlayAppraisal play =
         appraisePlay(appraiseTable(game, chartPlay), heldSetOf(game.play.playerHolds), chartMistake);
-    game.coach.figures.add(play);
-    drawCoachPanel(pc.screen(), verdictPanel(play));
+    if (coaching(game)) {
+        game.coach.figures.add(play);
+        drawCoachPanel(pc.screen(), verdictPanel(play));
+    }
+    recordThePlay(game, pc, play);
 }
 
 }  // namespace dw

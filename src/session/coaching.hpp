@@ -1,6 +1,7 @@
 #pragma once
-// When the coach speaks during a hand. Every call does nothing unless the coach is on, so
-// the plain game runs exactly as it would without these calls.
+// When the coach speaks during a hand. Every call does nothing unless the coach (or the
+// record or the drill, which need its values) is on, so the plain game runs exactly as it
+// would without these calls.
 #include "cards/hold_mask.hpp"
 #include "platform/platform.hpp"
 #include "state/game.hpp"
@@ -14,7 +15,8 @@ void coachTheCorrectPlay(Game& game, Platform& pc);
 void coachTheComputersPlay(Game& game, Platform& pc);
 
 // The player's play, judged: his hold against the chart's (chartPlay, the mask the chart
-// gave before the play check took his holds over) and against the best; the figures count it.
+// gave before the play check took his holds over) and against the best; the figures count
+// it, and the record keeps it.
 void coachThePlayersPlay(Game& game, Platform& pc, const HoldMask& chartPlay, bool chartMistake);
 
 }  // namespace dw

@@ -2,6 +2,7 @@
 // the sound, or quit.
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "help/title_box.hpp"
@@ -26,8 +27,11 @@ constexpr int soundRow = 21, soundKeyColumn = 36, soundTextColumn = 37;
 constexpr std::string_view soundOn = "ound on ";
 constexpr std::string_view soundOff = "ound off";
 
-// Under the menu when the game was started with the coach.
+// Under the menu when the game was started with the coach, the drill, and the record.
 constexpr PlacedText coachNote{24, 19, "--coach is on: every hold you play is valued"};
+constexpr PlacedText drillNote{23, 10, "--drill is on: two hands in three from the lines you miss most"};
+constexpr int recordRow = 25;
+constexpr std::string_view recordedNote = "Every hand you play is recorded: dealwise --progress shows how you do";
 
 enum class MenuChoice { Play, Instructions, Quit };
 
@@ -36,10 +40,22 @@ void drawSoundText(const Game& game, TextScreen& screen) {
     screen.printAt(soundRow, soundTextColumn, game.pacing.soundLevel == SoundLevel::All ? soundOn : soundOff);
 }
 
+// Whether this game is recorded, or why not: centred, clear of the last column.
+void drawRecordNote(const Game& game, TextScreen& screen) {
+    const RecordState& record = game.learner.record;
+    if (!record.wanted || !record.opened) return;
+    const std::string_view note = record.writing ? recordedNote : std::string_view(record.trouble);
+    const std::string_view shown = note.substr(0, TextScreen::columns - 2);
+    useStyle(screen, record.writing ? style::prompt : style::highlight);
+    screen.printAt(recordRow, static_cast<int>(TextScreen::columns - shown.size()) / 2 + 1, shown);
+}
+
 void drawMenu(const Game& game, TextScreen& screen) {
     useStyle(screen, style::prompt);
     printTexts(screen, menuLines);
     if (game.coach.enabled) printText(screen, coachNote);
+    if (game.learner.drill.enabled) printText(screen, drillNote);
+    drawRecordNote(game, screen);
     useStyle(screen, style::keyCap);
     screen.printAt(soundRow, soundKeyColumn, "S");
     drawSoundText(game, screen);

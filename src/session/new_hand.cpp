@@ -5,7 +5,9 @@
 #include "presentation/sound_effects.hpp"
 #include "presentation/status_line.hpp"
 #include "presentation/styles.hpp"
+#include "session/drilling.hpp"
 #include "session/entry_points.hpp"
+#include "session/recording.hpp"
 #include "session/table_cards.hpp"
 #include "state/hand_copies.hpp"
 
@@ -30,7 +32,7 @@ bool firstHands(const Game& game) {
 // visit of the options menu (game history, speed menu) comes back at the deal after them.
 Entry dealAndRestore(Game& game, Platform& pc) {
     const bool ownCards = game.table.ownCardsPending;
-    dealFromDeck(game, pc, ownCards ? 6 : 1);
+    if (ownCards || !dealDrilledHand(game, pc)) dealFromDeck(game, pc, ownCards ? 6 : 1);
     playDealFanfare(game, pc);
     if (firstHands(game)) recordPreviousHand(game);
     if (!ownCards) restorePutAsideHand(game);
@@ -59,16 +61,21 @@ Entry newHand(Game& game, Platform& pc) {
     }
     game.play.previousHandMode = false;
     game.play.wrongPlay = false;
+    noteOwnCardsOnTable(game, false);
     rebuildDeck(game.table.deck);
     recordPreviousHand(game);
     return dealAndRestore(game, pc);
 }
 
-Entry completeOwnCards(Game& game, Platform& pc) { return dealAndRestore(game, pc); }
+Entry completeOwnCards(Game& game, Platform& pc) {
+    noteOwnCardsOnTable(game, true);
+    return dealAndRestore(game, pc);
+}
 
 Entry showHand(Game& game, Platform& pc) {
     useStyle(pc.screen(), style::text);
     showHandCards(game, pc);
+    showTheDrill(game, pc);
     game.advice = adviseHand(game.table.shownValues, game.table.shownSuits);
     return game.play.playMode == PlayMode::YouPlay ? Entry::HoldSelection : Entry::ComputerPlays;
 }

@@ -3,6 +3,7 @@
 #include "presentation/pacing.hpp"
 #include "presentation/styles.hpp"
 #include "session/entry_points.hpp"
+#include "session/recording.hpp"
 
 namespace dw {
 
@@ -19,6 +20,7 @@ Entry fullStart(Game& game, Platform& pc) {
     TextScreen& screen = pc.screen();
     useStyle(screen, style::text);
     screen.clear();
+    openTheRecord(game, pc);
     calibrateDelayUnit(game, pc);
     showCredits(game, pc);
     return Entry::TitleAndMenu;

@@ -7,6 +7,7 @@ namespace dw {
 void returnToLoadState(Game& game) {
     Game fresh;
     fresh.coach = std::move(game.coach);
+    fresh.learner = std::move(game.learner);
     game = std::move(fresh);
 }
 

@@ -9,6 +9,7 @@
 #include "cards/hold_mask.hpp"
 #include "cards/session_stats.hpp"
 #include "state/coach_state.hpp"
+#include "state/learner_state.hpp"
 
 namespace dw {
 
@@ -70,12 +71,13 @@ struct Game {
     Pacing pacing;
     PlayFlags play;
     JoystickSettings stick;
-    CoachState coach;  // beyond the machine itself: off unless asked for
+    CoachState coach;      // beyond the machine itself: off unless asked for
+    LearnerState learner;  // the same
     bool operator==(const Game&) const = default;
 };
 
 // Every value back to its load state, as the main menu's "start over" asks. What the player
-// switched on from the command line, and what the coach has seen so far, stay.
+// switched on from the command line, and what the coach and the record have seen so far, stay.
 void returnToLoadState(Game& game);
 
 }  // namespace dw

@@ -1,4 +1,5 @@
-// The command line of the real binary: two informative options, nothing else.
+// The command line of the real binary: two informative options, the game's options, the
+// progress and its format, nothing else.
 #include <gtest/gtest.h>
 
 #include "support/tmux_pane.hpp"
@@ -40,7 +41,15 @@ TEST(CommandLine, AnyOtherArgumentIsAMistake) {
         {{"--help", "--version"}, "'--version'"},
         {{"--version", "extra"}, "'extra'"},
         {{"--coach", "--help"}, "'--help'"},
-        {{"--coach", "--drill"}, "'--drill'"},
+        {{"--coach", "--dril"}, "'--dril'"},
+        {{"--format=json"}, "'--format=json'"},
+        {{"--coach", "--format=json"}, "'--format=json'"},
+        {{"--progress", "--coach"}, "'--coach'"},
+        {{"--drill", "--progress"}, "'--progress'"},
+        {{"--progress", "--progress"}, "'--progress'"},
+        {{"--progress", "--format=json", "--format=text"}, "'--format=text'"},
+        {{"--progress", "--format=xml"}, "'--format=xml'"},
+        {{"--progress", "--help"}, "'--help'"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> command{binary};

@@ -6,7 +6,7 @@ HeadlessPc::HeadlessPc()
     : keys(clock),
       speaker(clock),
       stick(clock),
-      platform_(Devices{display, keys, clock, random, speaker, stick, files}) {
+      platform_(Devices{display, keys, clock, random, speaker, stick, files, &record}) {
     keys.watchScreen(&platform_.screen());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A virtual PC for tests and simulations: a clock that only moves when the game waits, keys
-// and random values from a script, a tone log, a fake joystick, in-memory files and printer.
+// and random values from a script, a tone log, a fake joystick, in-memory files and printer,
+// and a learner's record in memory whose faults a test can switch on.
 // It records, never decides: the game runs exactly as on the real PC, only instantly.
 #include <cstdint>
 #include <deque>
@@ -24,6 +25,9 @@ class VirtualClock : public Clock {
 public:
     double secondsSinceMidnight() override;
     double monotonicSeconds() override;
+    // The day the clock starts on, at its time of day, plus the virtual time. A read does
+    // not move time on: only the record reads the date, and never in a loop.
+    double secondsSinceEpoch() override;
     void sleep(double seconds) override;
 
     double now() const { return now_; }
@@ -31,12 +35,16 @@ public:
     void advanceBy(double seconds);
     // The time of day at virtual time 0 (noon unless a test says otherwise).
     void setStartOfDay(double secondsSinceMidnight) { startOfDay_ = secondsSinceMidnight; }
+    // The date at virtual time 0, as the epoch seconds of its midnight (UTC). By default
+    // Monday 4 March 2024.
+    void setStartDate(double epochSecondsOfMidnight) { startDate_ = epochSecondsOfMidnight; }
     // Every clock read moves time on by this much, so loops that only read the clock end.
     void setReadQuantum(double seconds) { readQuantum_ = seconds; }
 
 private:
     double now_ = 0;
     double startOfDay_ = 12 * 3600;
+    double startDate_ = 1709510400;  // 2024-03-04T00:00:00Z
     double readQuantum_ = 0.001;
 };
 
@@ -152,6 +160,24 @@ public:
     int openFiles = 0;                         // files and printers not yet closed or destroyed
 };
 
+// The record's folder in memory: file name -> bytes. A game's file is named game-N.hands
+// with the first N not taken.
+class MemoryRecord : public RecordStore {
+public:
+    StoredRecord readAll() override;
+    void begin(std::string_view firstLine) override;
+    void append(std::string_view line) override;
+
+    std::map<std::string, std::string> files;
+    std::string place = "the record in memory";
+    std::string current;  // the file this game writes, once begun
+
+    // Faults a test can switch on.
+    bool unreadable = false;  // the folder cannot be read: readAll reports it
+    bool readOnly = false;    // no file can be created
+    bool full = false;        // nothing more can be written: begin and append fail, adding nothing
+};
+
 class NullDisplay : public Display {
 public:
     void present(const TextScreen&) override { ++presents; }
@@ -180,6 +206,7 @@ public:
     ToneLog speaker;
     FakeStick stick;
     MemoryFiles files;
+    MemoryRecord record;
 
 private:
     Platform platform_;

@@ -15,6 +15,8 @@ double VirtualClock::monotonicSeconds() {
     return now_;
 }
 
+double VirtualClock::secondsSinceEpoch() { return startDate_ + startOfDay_ + now_; }
+
 void VirtualClock::sleep(double seconds) { advanceBy(seconds); }
 
 void VirtualClock::advanceTo(double time) { now_ = std::max(now_, time); }

@@ -1,0 +1,47 @@
+#include "platform/headless/headless_pc.hpp"
+
+namespace dw {
+
+namespace {
+
+// As the disk reads a file: whole lines, and a last line without its end set apart.
+StoredFile storedFile(const std::string& name, const std::string& bytes) {
+    StoredFile file;
+    file.name = name;
+    std::size_t start = 0;
+    for (std::size_t end; (end = bytes.find('\n', start)) != std::string::npos; start = end + 1) {
+        file.lines.push_back(bytes.substr(start, end - start));
+    }
+    file.tornTail = start < bytes.size();
+    return file;
+}
+
+}  // namespace
+
+StoredRecord MemoryRecord::readAll() {
+    StoredRecord record;
+    record.place = place;
+    if (unreadable) {
+        record.problems.push_back("cannot read " + place + ": permission denied");
+        return record;
+    }
+    for (const auto& [name, bytes] : files) record.files.push_back(storedFile(name, bytes));
+    return record;
+}
+
+void MemoryRecord::begin(std::string_view firstLine) {
+    if (readOnly) throw DeviceError("cannot create a file in " + place + ": read-only file system");
+    if (full) throw DeviceError("cannot write to " + place + ": no space left on device");
+    int n = 1;
+    while (files.contains("game-" + std::to_string(n) + ".hands")) ++n;
+    current = "game-" + std::to_string(n) + ".hands";
+    files[current] = std::string(firstLine) + "\n";
+}
+
+void MemoryRecord::append(std::string_view line) {
+    if (current.empty()) throw DeviceError("no file of this game's in " + place);
+    if (full) throw DeviceError("cannot write to " + place + ": no space left on device");
+    files[current] += std::string(line) + "\n";
+}
+
+}  // namespace dw

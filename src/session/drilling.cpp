@@ -1,0 +1,40 @@
+#include "session/drilling.hpp"
+
+#include "learner/drill_plan.hpp"
+#include "learner/drill_text.hpp"
+#include "presentation/learner_row.hpp"
+#include "session/table_cards.hpp"
+
+namespace dw {
+
+namespace {
+
+bool drilling(const Game& game) {
+    const DrillState& drill = game.learner.drill;
+    return drill.enabled && drill.deck != nullptr && game.play.playMode == PlayMode::YouPlay;
+}
+
+}  // namespace
+
+bool dealDrilledHand(Game& game, Platform& pc) {
+    DrillState& drill = game.learner.drill;
+    if (!drilling(game) || !drill.deck->ready() || game.table.restoreHandPending) return false;
+    const RandomSource random = [&pc] { return pc.random(); };
+    const int line = chooseDrillLine(drillLines(game.learner.tally, drill.deck->generalLines()), random);
+    if (line == 0) return false;
+    const DealtCards cards = drill.deck->deals().draw(line, random);
+    for (int slot = 1; slot <= 5; ++slot) game.table.hand.slot(slot) = cards[static_cast<std::size_t>(slot - 1)];
+    dealFromDeck(game, pc, 6);
+    drill.drilledHand = game.table.hand;
+    drill.drilledLine = line;
+    return true;
+}
+
+void showTheDrill(Game& game, Platform& pc) {
+    if (!drilling(game) || game.play.previousHandMode) return;
+    const DrillState& drill = game.learner.drill;
+    const int line = drill.drilledLine != 0 && game.table.hand == drill.drilledHand ? drill.drilledLine : 0;
+    drawLearnerRow(pc.screen(), drillRowText(line, game.learner.tally.lines[static_cast<std::size_t>(line)]));
+}
+
+}  // namespace dw

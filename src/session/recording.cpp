@@ -1,0 +1,87 @@
+#include "session/recording.hpp"
+
+#include <cmath>
+
+#include "learner/record_reading.hpp"
+#include "learner/utc_time.hpp"
+#include "presentation/learner_row.hpp"
+#include "session/drilling.hpp"
+
+namespace dw {
+
+namespace {
+
+constexpr std::string_view unreadable = "Your record cannot be read: this game is not recorded (more when it ends)";
+constexpr std::string_view notOurs = "Your record has a file this game cannot read: it is not recorded";
+constexpr std::string_view unwritable = "Your record cannot be written: the rest of this game is not recorded";
+
+bool learnerOn(const Game& game) { return game.learner.record.wanted || game.learner.drill.enabled; }
+
+std::int64_t nowSeconds(Platform& pc) { return static_cast<std::int64_t>(std::floor(pc.secondsSinceEpoch())); }
+
+HandKind kindOfHandOnTable(const Game& game) {
+    if (game.play.tryAgainMode) return HandKind::TryAgain;
+    if (game.play.previousHandMode) return game.learner.ownCardsOnTable ? HandKind::OwnCards : HandKind::Replay;
+    const DrillState& drill = game.learner.drill;
+    if (drill.enabled && drill.drilledLine != 0 && game.table.hand == drill.drilledHand) return HandKind::Drill;
+    return HandKind::Fresh;
+}
+
+void stopWriting(RecordState& record, std::string_view trouble, const std::string& why) {
+    record.writing = false;
+    record.trouble = trouble;
+    record.notices.push_back(why);
+}
+
+}  // namespace
+
+void openTheRecord(Game& game, Platform& pc) {
+    RecordState& record = game.learner.record;
+    if (record.opened || !learnerOn(game)) return;
+    record.opened = true;
+    if (record.session.empty()) record.session = compactUtcText(nowSeconds(pc));
+
+    const StoredRecord stored = pc.readRecord();
+    LearnerRecord read;
+    for (const StoredFile& file : stored.files) readRecordFile(read, file.name, file.lines, file.tornTail);
+    mergeByTime(read);
+    for (const RecordedHand& hand : read.hands) game.learner.tally.add(hand);
+
+    const std::string where = "the record in " + stored.place + ": ";
+    for (const std::string& problem : stored.problems) record.notices.push_back(where + problem);
+    for (const std::string& damage : read.damage) record.notices.push_back(where + damage);
+    for (const std::string& warning : read.warnings) record.notices.push_back(where + warning);
+    const bool ours = stored.problems.empty() && !read.damaged();
+    if (!record.wanted) return;
+    if (ours) {
+        record.writing = true;
+        return;
+    }
+    record.trouble = stored.problems.empty() ? notOurs : unreadable;
+    record.notices.push_back("the record is left as it is, and this game was not recorded");
+}
+
+void recordThePlay(Game& game, Platform& pc, const PlayAppraisal& play) {
+    if (!learnerOn(game)) return;
+    RecordState& record = game.learner.record;
+    const RecordedHand hand = recordedHand(play, nowSeconds(pc), record.session, kindOfHandOnTable(game));
+    game.learner.tally.add(hand);
+    showTheDrill(game, pc);
+    if (!record.writing) return;
+    try {
+        if (!record.begun) {
+            pc.beginRecord(recordHeader);
+            record.begun = true;
+        }
+        pc.appendToRecord(handLine(hand));
+    } catch (const DeviceError& error) {
+        stopWriting(record, unwritable, error.what() + std::string("; the rest of this game was not recorded"));
+        drawLearnerRow(pc.screen(), record.trouble, true);
+    }
+}
+
+void noteOwnCardsOnTable(Game& game, bool ownCards) {
+    if (learnerOn(game)) game.learner.ownCardsOnTable = ownCards;
+}
+
+}  // namespace dw

@@ -1,0 +1,375 @@
+// The learner's record on a real disk: each game's own file, whole lines that are on the disk
+// when append returns, files that were there before left byte for byte, and the faults of a
+// real folder: none to be had, one that is a file, a full disk, a read-only folder, a game
+// killed while it writes, and two games writing at once.
+#include "platform/terminal/disk_record.hpp"
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <regex>
+#include <thread>
+
+#include "learner/utc_time.hpp"
+#include "platform/terminal/temp_dir.hpp"
+
+namespace dw::test {
+namespace {
+
+const std::string header = "dealwise-record 1";
+
+std::string fileText(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+RecordPlace placeIn(const TempDir& dir) { return {dir / "state" / "dealwise", ""}; }
+
+TEST(DiskRecord, AGameWritesWholeLinesToAFileOfItsOwnAndTouchesNoOther) {
+    TempDir dir;
+    const RecordPlace place = placeIn(dir);
+    DiskRecord record(place);
+    // No folder yet: nothing recorded, and nothing wrong.
+    EXPECT_EQ(record.readAll(), (StoredRecord{place.folder.string(), {}, {}}));
+
+    std::filesystem::create_directories(place.folder);
+    const std::string foreign = "not ours\nat all";
+    std::ofstream(place.folder / "notes.hands", std::ios::binary) << foreign;
+    std::ofstream(place.folder / "README", std::ios::binary) << "other files are not the record\n";
+    std::ofstream(place.folder / ".hidden.hands", std::ios::binary) << "an editor's\n";
+    std::filesystem::create_directory(place.folder / "folder.hands");
+
+    record.begin(header);
+    record.append("first hand");
+    record.append("second hand");
+    const std::string name = record.file().filename().string();
+    EXPECT_TRUE(std::regex_match(name, std::regex("[0-9]{8}T[0-9]{6}Z-" + std::to_string(getpid()) + "\\.hands")))
+        << name;
+    EXPECT_EQ(fileText(record.file()), header + "\nfirst hand\nsecond hand\n");
+    EXPECT_EQ(fileText(place.folder / "notes.hands"), foreign);
+
+    const StoredRecord stored = DiskRecord(place).readAll();
+    EXPECT_TRUE(stored.problems.empty());
+    ASSERT_EQ(stored.files.size(), 2u);
+    // By name, which for the game's own files is the order they were begun.
+    EXPECT_EQ(stored.files[0], (StoredFile{name, {header, "first hand", "second hand"}, false}));
+    EXPECT_EQ(stored.files[1], (StoredFile{"notes.hands", {"not ours"}, true}));
+
+    EXPECT_THROW(record.begin(header), DeviceError);
+    EXPECT_THROW(DiskRecord(place).append("a line without a file"), DeviceError);
+}
+
+// A game killed while it writes: every hand whose append returned is there, whole, in
+// order; at most the hand in flight is missing, or left as a torn last line.
+TEST(DiskRecord, AKilledGameLosesNoHandButTheOneInFlight) {
+    TempDir dir;
+    const RecordPlace place = placeIn(dir);
+    int confirmations[2];
+    ASSERT_EQ(pipe(confirmations), 0);
+    const pid_t game = fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) {
+        close(confirmations[0]);
+        DiskRecord record(place);
+        record.begin(header);
+        for (int hand = 0;; ++hand) {
+            record.append("hand " + std::to_string(hand) + " " + std::string(static_cast<std::size_t>(hand % 97), 'x'));
+            if (write(confirmations[1], &hand, sizeof hand) != sizeof hand) _exit(1);
+        }
+    }
+    close(confirmations[1]);
+    int confirmed = -1;
+    for (int hand; confirmed < 200 && read(confirmations[0], &hand, sizeof hand) == sizeof hand;) confirmed = hand;
+    kill(game, SIGKILL);
+    int status = 0;
+    waitpid(game, &status, 0);
+    close(confirmations[0]);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_GE(confirmed, 200);
+
+    const StoredRecord stored = DiskRecord(place).readAll();
+    ASSERT_EQ(stored.files.size(), 1u);
+    const std::vector<std::string>& lines = stored.files[0].lines;
+    ASSERT_GE(lines.size(), static_cast<std::size_t>(confirmed) + 2) << "a confirmed hand is missing";
+    EXPECT_EQ(lines[0], header);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const int hand = static_cast<int>(i) - 1;
+        ASSERT_EQ(lines[i], "hand " + std::to_string(hand) + " " + std::string(static_cast<std::size_t>(hand % 97), 'x'));
+    }
+}
+
+TEST(DiskRecord, ATornLastLineIsSetApart) {
+    TempDir dir;
+    const RecordPlace place = placeIn(dir);
+    std::filesystem::create_directories(place.folder);
+    std::ofstream(place.folder / "g.hands", std::ios::binary) << header << "\nwhole\nhalf a li";
+    const StoredRecord stored = DiskRecord(place).readAll();
+    ASSERT_EQ(stored.files.size(), 1u);
+    EXPECT_EQ(stored.files[0], (StoredFile{"g.hands", {header, "whole"}, true}));
+}
+
+void writeLines(const RecordPlace& place, const std::string& game, int count) {
+    DiskRecord record(place);
+    record.begin(header);
+    for (int i = 0; i < count; ++i) record.append(game + " " + std::to_string(i));
+}
+
+void expectEveryLineOfEach(const StoredRecord& stored, int count) {
+    ASSERT_EQ(stored.files.size(), 2u);
+    std::set<std::string> games;
+    for (const StoredFile& file : stored.files) {
+        ASSERT_EQ(file.lines.size(), static_cast<std::size_t>(count) + 1);
+        EXPECT_FALSE(file.tornTail);
+        EXPECT_EQ(file.lines[0], header);
+        const std::string game = file.lines[1].substr(0, file.lines[1].find(' '));
+        games.insert(game);
+        for (int i = 0; i < count; ++i) EXPECT_EQ(file.lines[static_cast<std::size_t>(i) + 1], game + " " + std::to_string(i));
+    }
+    EXPECT_EQ(games.size(), 2u);
+}
+
+TEST(DiskRecord, TwoGamesAtOnceLoseNoLine) {
+    const int count = 300;
+    TempDir dir;
+    const RecordPlace place = placeIn(dir);
+    pid_t games[2];
+    for (int g = 0; g < 2; ++g) {
+        games[g] = fork();
+        ASSERT_GE(games[g], 0);
+        if (games[g] == 0) {
+            writeLines(place, g == 0 ? "east" : "west", count);
+            _exit(0);
+        }
+    }
+    for (const pid_t game : games) {
+        int status = 0;
+        waitpid(game, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    expectEveryLineOfEach(DiskRecord(place).readAll(), count);
+}
+
+// Two games of one process in the same second would want one name: the second takes the
+// next free one, and the files already there keep their bytes.
+TEST(DiskRecord, TwoGamesOfOneNameTakeTwoFiles) {
+    const int count = 300;
+    TempDir dir;
+    const RecordPlace place = placeIn(dir);
+    std::filesystem::create_directories(place.folder);
+    // Whatever second the games begin in, its name is taken already.
+    const std::int64_t now = std::time(nullptr);
+    std::vector<std::filesystem::path> taken;
+    for (std::int64_t t = now - 1; t <= now + 5; ++t) {
+        taken.push_back(place.folder / (compactUtcText(t) + "-" + std::to_string(getpid()) + ".hands"));
+        std::ofstream(taken.back(), std::ios::binary) << header << "\ntaken\n";
+    }
+    std::thread east([&place] { writeLines(place, "east", count); });
+    std::thread west([&place] { writeLines(place, "west", count); });
+    east.join();
+    west.join();
+    StoredRecord stored = DiskRecord(place).readAll();
+    std::vector<StoredFile> games;
+    for (const StoredFile& file : stored.files) {
+        if (file.lines.size() == 2 && file.lines[1] == "taken") continue;
+        EXPECT_NE(file.name.find("-" + std::to_string(getpid()) + "-"), std::string::npos) << file.name;
+        games.push_back(file);
+    }
+    stored.files = games;
+    expectEveryLineOfEach(stored, count);
+    for (const auto& path : taken) EXPECT_EQ(fileText(path), header + "\ntaken\n");
+}
+
+// Sets variables of the environment for one test and puts them back after it.
+class EnvironmentChange {
+public:
+    void set(const char* name, const char* value) {
+        saved_.emplace_back(name, std::getenv(name) ? std::optional<std::string>(std::getenv(name)) : std::nullopt);
+        if (value) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ~EnvironmentChange() {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+            if (it->second) {
+                setenv(it->first.c_str(), it->second->c_str(), 1);
+            } else {
+                unsetenv(it->first.c_str());
+            }
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST(DiskRecord, TheFolderIsTheUsersStateFolderAndWithoutAHomeThereIsNone) {
+    struct Case {
+        const char* state;
+        const char* home;
+        std::string folder;
+    };
+    const Case cases[] = {
+        {"/data/state", "/home/me", "/data/state/dealwise"},
+        {nullptr, "/home/me", "/home/me/.local/state/dealwise"},
+        {"", "/home/me", "/home/me/.local/state/dealwise"},
+        {"relative/state", "/home/me", "/home/me/.local/state/dealwise"},
+        {nullptr, nullptr, ""},
+        {nullptr, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        EnvironmentChange environment;
+        environment.set("XDG_STATE_HOME", c.state);
+        environment.set("HOME", c.home);
+        const RecordPlace place = recordPlaceFromEnvironment();
+        EXPECT_EQ(place.folder.string(), c.folder);
+        EXPECT_EQ(place.problem.empty(), !c.folder.empty());
+        if (c.folder.empty()) {
+            EXPECT_NE(place.problem.find("HOME is not set"), std::string::npos);
+            DiskRecord record(place);
+            EXPECT_EQ(record.readAll().problems, std::vector<std::string>{place.problem});
+            try {
+                record.begin(header);
+                ADD_FAILURE() << "began a record with no folder";
+            } catch (const DeviceError& error) {
+                EXPECT_EQ(error.what(), place.problem);
+            }
+        }
+    }
+}
+
+TEST(DiskRecord, AFolderThatIsAFileOrLiesInsideOneIsNoPlaceForTheRecord) {
+    TempDir dir;
+    dir.write("plain", "a file, not a folder\n");
+    DiskRecord isAFile({dir / "plain", ""});
+    const StoredRecord stored = isAFile.readAll();
+    ASSERT_EQ(stored.problems.size(), 1u);
+    EXPECT_NE(stored.problems[0].find("is not a folder"), std::string::npos) << stored.problems[0];
+    EXPECT_THROW(isAFile.begin(header), DeviceError);
+
+    // Forced whoever runs the test: not even root makes a folder inside a file.
+    DiskRecord insideAFile({dir / "plain" / "dealwise", ""});
+    try {
+        insideAFile.begin(header);
+        ADD_FAILURE() << "began a record inside a file";
+    } catch (const DeviceError& error) {
+        EXPECT_NE(std::string(error.what()).find("cannot create the folder"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(dir.read("plain"), "a file, not a folder\n");
+}
+
+// A full disk, forced with a limit on the size of the files this process writes: the line
+// that does not fit is taken back off, so the file ends in whole lines and takes no more.
+TEST(DiskRecord, AFullDiskLeavesWholeLinesAndTheGameIsTold) {
+    TempDir dir;
+    const RecordPlace place = placeIn(dir);
+    std::filesystem::create_directories(place.folder);
+    const std::string line(29, 'h');  // 30 bytes with its line end; the header takes 18
+    const rlim_t limit = 100;         // the header, two lines, and part of a third
+
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    struct sigaction ignore{}, previous{};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &ignore, &previous);
+    rlimit small = saved;
+    small.rlim_cur = limit;
+    setrlimit(RLIMIT_FSIZE, &small);
+
+    DiskRecord record(place);
+    std::string failure;
+    int appended = 0;
+    try {
+        record.begin(header);
+        for (; appended < 10; ++appended) record.append(line);
+    } catch (const DeviceError& error) {
+        failure = error.what();
+    }
+    bool refusedAfter = false;
+    try {
+        record.append("x");
+    } catch (const DeviceError&) {
+        refusedAfter = true;
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    sigaction(SIGXFSZ, &previous, nullptr);
+
+    EXPECT_EQ(appended, 2);
+    EXPECT_NE(failure.find("cannot write to " + record.file().string()), std::string::npos) << failure;
+    EXPECT_TRUE(refusedAfter);
+    EXPECT_EQ(fileText(record.file()), header + "\n" + line + "\n" + line + "\n");
+    const StoredRecord stored = DiskRecord(place).readAll();
+    ASSERT_EQ(stored.files.size(), 1u);
+    EXPECT_FALSE(stored.files[0].tornTail);
+}
+
+// Takes writing away from a folder: by its permissions, or where the test runs as root (whom
+// permissions do not stop) by the immutable attribute. Gives it back when it goes.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const std::filesystem::path& folder) : folder_(folder) {
+        chmod(folder.c_str(), 0555);
+        if (access(folder.c_str(), W_OK) != 0) {
+            forced_ = true;
+            return;
+        }
+        fd_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+        int flags = 0;
+        if (fd_ >= 0 && ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags |= FS_IMMUTABLE_FL;
+            immutable_ = ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        forced_ = immutable_;
+    }
+    ~ReadOnlyFolder() {
+        if (immutable_) {
+            int flags = 0;
+            ioctl(fd_, FS_IOC_GETFLAGS, &flags);
+            flags &= ~FS_IMMUTABLE_FL;
+            ioctl(fd_, FS_IOC_SETFLAGS, &flags);
+        }
+        if (fd_ >= 0) close(fd_);
+        chmod(folder_.c_str(), 0755);
+    }
+    bool forced() const { return forced_; }
+
+private:
+    std::filesystem::path folder_;
+    int fd_ = -1;
+    bool immutable_ = false;
+    bool forced_ = false;
+};
+
+TEST(DiskRecord, AReadOnlyFolderIsReadAndNotWritten) {
+    TempDir dir;
+    const RecordPlace place = placeIn(dir);
+    std::filesystem::create_directories(place.folder);
+    std::ofstream(place.folder / "old.hands", std::ios::binary) << header << "\nan old hand\n";
+    ReadOnlyFolder readOnly(place.folder);
+    if (!readOnly.forced()) GTEST_SKIP() << "cannot take writing away from a folder here";
+    DiskRecord record(place);
+    EXPECT_EQ(record.readAll().files.size(), 1u);
+    try {
+        record.begin(header);
+        ADD_FAILURE() << "began a record in a read-only folder";
+    } catch (const DeviceError& error) {
+        EXPECT_NE(std::string(error.what()).find("cannot create a file in " + place.folder.string()), std::string::npos)
+            << error.what();
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(place.folder), std::filesystem::directory_iterator()), 1);
+}
+
+}  // namespace
+}  // namespace dw::test
