@@ -1,5 +1,7 @@
 #include "cards/hand_analysis.hpp"
 
+#include "cards/sort_five.hpp"
+
 namespace dw {
 
 namespace {
@@ -12,18 +14,16 @@ HandAnalysis analyseHand(const FiveValues& values, const FiveSuits& suits) {
     HandAnalysis a;
     auto& s = a.sortedValues;
     auto& u = a.sortedSuits;
-    s = values;
-    u = suits;
 
-    // Five full passes that only swap on "greater than": cards of equal value keep their
-    // shown order, so the suit at a tied place depends on where the cards were dealt.
-    for (int pass = 0; pass < 5; ++pass) {
-        for (int k = 0; k < 4; ++k) {
-            if (s[k] > s[k + 1]) {
-                std::swap(s[k], s[k + 1]);
-                std::swap(u[k], u[k + 1]);
-            }
-        }
+    // Cards of equal value keep their shown order, so the suit at a tied place depends on
+    // where the cards were dealt: sorted by value and then shown position, in one number per
+    // card.
+    std::array<int, 5> order;
+    for (int k = 0; k < 5; ++k) order[k] = values[k] * 8 + k;
+    sortFive(order);
+    for (int k = 0; k < 5; ++k) {
+        s[k] = order[k] >> 3;
+        u[k] = suits[order[k] & 7];
     }
 
     for (int suit = 1; suit <= 4 && a.flushSuit == 0; ++suit) {
