@@ -1,6 +1,7 @@
 #include "platform/text_screen.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 namespace dw {
 
@@ -11,11 +12,7 @@ int clampTo(int value, int low, int high) { return std::clamp(value, low, high);
 void TextScreen::setColor(int foreground, int background) {
     foreground_ = static_cast<unsigned char>(foreground & 15);
     background_ = static_cast<unsigned char>(background & 7);
-}
-
-void TextScreen::locate(int row, int column) {
-    row_ = clampTo(row, 1, rows);
-    column_ = clampTo(column, 1, columns);
+    colours_ = wordOf(0, foreground_, background_);
 }
 
 void TextScreen::restorePen(const Pen& pen) {
@@ -25,7 +22,45 @@ void TextScreen::restorePen(const Pen& pen) {
 }
 
 void TextScreen::print(std::string_view text) {
-    for (char c : text) putAtCursor(static_cast<unsigned char>(c));
+    const auto* glyphs = reinterpret_cast<const unsigned char*>(text.data());
+    std::size_t left = text.size();
+    const Word colours = colours_;
+    // Whether any cell written was not already so: one change for the whole print.
+    Word differs = 0;
+    while (left > 0) {
+        if (column_ > columns) {
+            // The previous character filled the row: wrap before writing this one.
+            lineEnd();
+        }
+        const int count =
+            static_cast<int>(std::min<std::size_t>(left, static_cast<std::size_t>(columns + 1 - column_)));
+        Word* target = cells_.data() + (row_ - 1) * columns + column_ - 1;
+        int i = 0;
+        // Eight cells at a time from a copy of their glyphs of the function's own, so that
+        // the compiler knows the writes change nothing it reads and does the eight in vector
+        // registers; then the last few one by one.
+        constexpr int block = 8;
+        for (; i + block <= count; i += block) {
+            unsigned char own[block];
+            std::memcpy(own, glyphs + i, block);
+            Word blockDiffers = 0;
+            for (int k = 0; k < block; ++k) {
+                const Word written = static_cast<Word>(own[k] | colours);
+                blockDiffers |= static_cast<Word>(target[i + k] ^ written);
+                target[i + k] = written;
+            }
+            differs |= blockDiffers;
+        }
+        for (; i < count; ++i) {
+            const Word written = static_cast<Word>(glyphs[i] | colours);
+            differs |= static_cast<Word>(target[i] ^ written);
+            target[i] = written;
+        }
+        column_ += count;
+        glyphs += count;
+        left -= static_cast<std::size_t>(count);
+    }
+    if (differs != 0) ++generation_;
 }
 
 void TextScreen::printLine(std::string_view text) {
@@ -33,24 +68,13 @@ void TextScreen::printLine(std::string_view text) {
     lineEnd();
 }
 
-void TextScreen::printAt(int row, int column, std::string_view text) {
-    locate(row, column);
-    print(text);
-}
-
-void TextScreen::putGlyph(int row, int column, unsigned char glyph) {
-    locate(row, column);
-    putAtCursor(glyph);
-}
-
 void TextScreen::clear() {
-    const Cell blank{' ', foreground_, background_};
-    for (const Cell& cell : cells_) {
-        if (cell != blank) {
-            ++generation_;
-            break;
-        }
-    }
+    const Word blank = static_cast<Word>(' ' | colours_);
+    // Whether any cell changes, over the whole screen without stopping early: a loop the
+    // compiler does in vector registers.
+    Word differs = 0;
+    for (const Word cell : cells_) differs |= static_cast<Word>(cell ^ blank);
+    if (differs != 0) ++generation_;
     cells_.fill(blank);
     row_ = 1;
     column_ = 1;
@@ -61,8 +85,10 @@ bool TextScreen::sameContent(const TextScreen& other) const {
            foreground_ == other.foreground_ && background_ == other.background_;
 }
 
-const Cell& TextScreen::cell(int row, int column) const {
-    return cells_[(clampTo(row, 1, rows) - 1) * columns + clampTo(column, 1, columns) - 1];
+Cell TextScreen::cell(int row, int column) const {
+    const Word word = cells_[(clampTo(row, 1, rows) - 1) * columns + clampTo(column, 1, columns) - 1];
+    return {static_cast<unsigned char>(word & 0xFF), static_cast<unsigned char>(word >> 8 & 15),
+            static_cast<unsigned char>(word >> 12 & 7)};
 }
 
 std::string TextScreen::rowText(int row) const { return textAt(row, 1, columns); }
@@ -73,20 +99,6 @@ std::string TextScreen::textAt(int row, int column, int length) const {
         text.push_back(static_cast<char>(cell(row, c).glyph));
     }
     return text;
-}
-
-void TextScreen::putAtCursor(unsigned char glyph) {
-    if (column_ > columns) {
-        // The previous character filled the row: wrap before writing this one.
-        lineEnd();
-    }
-    Cell& target = cells_[(row_ - 1) * columns + column_ - 1];
-    const Cell written{glyph, foreground_, background_};
-    if (target != written) {
-        target = written;
-        ++generation_;
-    }
-    ++column_;
 }
 
 void TextScreen::lineEnd() {
@@ -101,7 +113,7 @@ void TextScreen::lineEnd() {
 void TextScreen::scrollUp() {
     ++generation_;
     std::copy(cells_.begin() + columns, cells_.end(), cells_.begin());
-    std::fill(cells_.end() - columns, cells_.end(), Cell{' ', foreground_, background_});
+    std::fill(cells_.end() - columns, cells_.end(), static_cast<Word>(' ' | colours_));
 }
 
 }  // namespace dw
