@@ -77,7 +77,8 @@ DrawTables DrawTables::build() {
             values |= valueBit(valueOfIndex(cards[i]));
         }
         const int suit = suitOfIndex(cards[0]);
-        const bool oneSuit = suitOfIndex(cards[1]) == suit && suitOfIndex(cards[2]) == suit && suitOfIndex(cards[3]) == suit;
+        const bool oneSuit =
+            suitOfIndex(cards[1]) == suit && suitOfIndex(cards[2]) == suit && suitOfIndex(cards[3]) == suit;
         for (int x = 0; x < deckSize; ++x) {
             if (x == cards[0] || x == cards[1] || x == cards[2] || x == cards[3]) continue;
             const int value = valueOfIndex(x);

@@ -25,7 +25,9 @@ constexpr int severalSuitsEntryBase(int size) {
     for (int k = 0; k < size; ++k) base += static_cast<int>(choose(12 + k, k) + choose(13, k));
     return base;
 }
-constexpr int oneSuitEntryBase(int size) { return severalSuitsEntryBase(size) + static_cast<int>(choose(12 + size, size)); }
+constexpr int oneSuitEntryBase(int size) {
+    return severalSuitsEntryBase(size) + static_cast<int>(choose(12 + size, size));
+}
 
 // The tables' entry of a set of cards, built up one card at a time from the empty set, each
 // card of a value at least as high as every card before it. A set of values ascending,
