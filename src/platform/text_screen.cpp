@@ -1,6 +1,7 @@
 #include "platform/text_screen.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace dw {
@@ -21,12 +22,32 @@ void TextScreen::restorePen(const Pen& pen) {
     column_ = clampTo(pen.column, 1, columns + 1);
 }
 
+namespace {
+
+// Four cells in one 64-bit word, and the glyphs of four cells spread into the low bytes of
+// its four 16-bit lanes: a print writes four cells with a dozen plain integer instructions,
+// which short texts need more than vector registers do.
+using FourCells = std::uint64_t;
+constexpr FourCells lowBytes = 0x00FF00FF00FF00FFULL;
+
+FourCells fourGlyphs(const unsigned char* glyphs) {
+    std::uint32_t packed = 0;
+    std::memcpy(&packed, glyphs, sizeof packed);
+    FourCells spread = packed;
+    spread = (spread | spread << 16) & 0x0000FFFF0000FFFFULL;
+    return (spread | spread << 8) & lowBytes;
+}
+
+}  // namespace
+
 void TextScreen::print(std::string_view text) {
+    static_assert(std::endian::native == std::endian::little, "four cells in a word assume the first in the low lane");
     const auto* glyphs = reinterpret_cast<const unsigned char*>(text.data());
     std::size_t left = text.size();
     const Word colours = colours_;
+    const FourCells fourColours = colours * 0x0001000100010001ULL;
     // Whether any cell written was not already so: one change for the whole print.
-    Word differs = 0;
+    FourCells differs = 0;
     while (left > 0) {
         if (column_ > columns) {
             // The previous character filled the row: wrap before writing this one.
@@ -34,22 +55,14 @@ void TextScreen::print(std::string_view text) {
         }
         const int count =
             static_cast<int>(std::min<std::size_t>(left, static_cast<std::size_t>(columns + 1 - column_)));
-        Word* target = cells_.data() + (row_ - 1) * columns + column_ - 1;
+        Word* const target = cells_.data() + (row_ - 1) * columns + column_ - 1;
         int i = 0;
-        // Eight cells at a time from a copy of their glyphs of the function's own, so that
-        // the compiler knows the writes change nothing it reads and does the eight in vector
-        // registers; then the last few one by one.
-        constexpr int block = 8;
-        for (; i + block <= count; i += block) {
-            unsigned char own[block];
-            std::memcpy(own, glyphs + i, block);
-            Word blockDiffers = 0;
-            for (int k = 0; k < block; ++k) {
-                const Word written = static_cast<Word>(own[k] | colours);
-                blockDiffers |= static_cast<Word>(target[i + k] ^ written);
-                target[i + k] = written;
-            }
-            differs |= blockDiffers;
+        for (; i + 4 <= count; i += 4) {
+            const FourCells written = fourGlyphs(glyphs + i) | fourColours;
+            FourCells before = 0;
+            std::memcpy(&before, target + i, sizeof before);
+            differs |= before ^ written;
+            std::memcpy(target + i, &written, sizeof written);
         }
         for (; i < count; ++i) {
             const Word written = static_cast<Word>(glyphs[i] | colours);
@@ -70,12 +83,14 @@ void TextScreen::printLine(std::string_view text) {
 
 void TextScreen::clear() {
     const Word blank = static_cast<Word>(' ' | colours_);
-    // Whether any cell changes, over the whole screen without stopping early: a loop the
-    // compiler does in vector registers.
+    // Whether any cell changes, found while filling, over the whole screen without stopping
+    // early: a loop of known length the compiler does in vector registers.
     Word differs = 0;
-    for (const Word cell : cells_) differs |= static_cast<Word>(cell ^ blank);
+    for (Word& cell : cells_) {
+        differs |= static_cast<Word>(cell ^ blank);
+        cell = blank;
+    }
     if (differs != 0) ++generation_;
-    cells_.fill(blank);
     row_ = 1;
     column_ = 1;
 }
