@@ -4,7 +4,8 @@
 //
 // Every hand the game plays redraws hundreds of cells and clears the screen once, and the
 // headless simulation plays hundreds of thousands of hands a second: each cell is kept as
-// one 16-bit word, so a clear is a fill and a print a copy in vector instructions.
+// one 16-bit word, so a clear is a fill in vector registers and a print writes four cells
+// in one 64-bit word at a time.
 #include <algorithm>
 #include <array>
 #include <cstdint>
