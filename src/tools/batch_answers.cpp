@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,49 +22,81 @@ namespace {
 
 // A file is read in pieces of this size; a pipe hands over what it holds, up to this.
 constexpr std::size_t readSize = std::size_t{1} << 22;
+// How far reading may run ahead of answering, so that a large file is not read whole.
+constexpr std::size_t mostReadAhead = std::size_t{4} * readSize;
 // Bytes of lines per task: enough that a task pays for handing it out, few enough that every
 // core gets several of a piece.
 constexpr std::size_t bytesPerTask = std::size_t{1} << 17;
 
-// The input, read without waiting where it can be: through its file descriptor when it has
-// one (a read hands over what a pipe holds instead of waiting to fill a buffer), otherwise,
-// for a stream in memory, which never waits, through the stream. What has been read and not
-// yet taken stays at the front of the buffer.
-class Input {
+// Reads the input on a thread of its own, so that answering never waits for a read: a pipe
+// hands over a few kilobytes at a time, and whatever has come in while the last lines were
+// being answered is answered next, in one go; a program that writes a line and waits for its
+// answer finds nothing else come in, and gets it at once. Through the file descriptor when
+// the input has one (a read then returns what a pipe holds instead of waiting to fill its
+// buffer), otherwise, for a stream in memory, which never waits, through the stream.
+class Reader {
 public:
-    explicit Input(std::FILE* in) : in_(in), fd_(fileno(in)) {}
-
-    // Reads the next piece behind what is kept; false at the end of the input or on an error.
-    bool readMore() {
-        if (capacity_ - size_ < readSize) {
-            // Not zeroed: a pipe may hand over one line a read.
-            capacity_ = std::max(2 * capacity_, size_ + readSize);
-            std::unique_ptr<char[]> larger(new char[capacity_]);
-            if (size_ > 0) std::memcpy(larger.get(), data_.get(), size_);
-            data_ = std::move(larger);
+    explicit Reader(std::FILE* in) : in_(in), fd_(fileno(in)), thread_([this] { run(); }) {}
+    ~Reader() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopped_ = true;
         }
-        char* const into = data_.get() + size_;
-        const std::size_t got = fd_ >= 0 ? readDescriptor(into) : std::fread(into, 1, readSize, in_);
-        size_ += got;
-        return got > 0;
+        changed_.notify_all();
+        thread_.join();
+    }
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+
+    // Waits until a whole line has come in, or the end; then moves every whole line read so
+    // far (and at the end the unfinished last one) to lines, replacing what it held. False
+    // once everything has been taken.
+    bool takeLines(std::string& lines) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return ended_ || wholeLines() > 0; });
+        const std::size_t taken = ended_ ? read_.size() : wholeLines();
+        if (taken == 0) return false;
+        // Handed over whole, with only the unfinished line copied back.
+        lines.swap(read_);
+        read_.assign(lines, taken);
+        lines.resize(taken);
+        lock.unlock();
+        changed_.notify_all();
+        return true;
     }
 
-    std::string_view kept() const { return {data_.get(), size_}; }
-
-    // Drops the first bytes of what is kept.
-    void take(std::size_t bytes) {
-        std::memmove(data_.get(), data_.get() + bytes, size_ - bytes);
-        size_ -= bytes;
-    }
-
-    // Whether a read now would return without waiting for whoever writes the input.
-    bool readyNow() const {
-        if (fd_ < 0) return true;
-        pollfd ready{fd_, POLLIN, 0};
-        return poll(&ready, 1, 0) > 0;
+    // Whether a whole line, or the end, is there to be taken without waiting.
+    bool linesWaiting() const {
+        const std::lock_guard lock(mutex_);
+        return ended_ || wholeLines() > 0;
     }
 
 private:
+    std::size_t wholeLines() const {
+        const std::size_t lastLineEnd = read_.rfind('\n');
+        return lastLineEnd == std::string::npos ? 0 : lastLineEnd + 1;
+    }
+
+    void run() {
+        std::unique_ptr<char[]> piece(new char[readSize]);  // not zeroed: a read may bring one line
+        for (;;) {
+            {
+                std::unique_lock lock(mutex_);
+                changed_.wait(lock, [&] { return stopped_ || read_.size() < mostReadAhead; });
+                if (stopped_) return;
+            }
+            const std::size_t got = fd_ >= 0 ? readDescriptor(piece.get()) : std::fread(piece.get(), 1, readSize, in_);
+            {
+                const std::lock_guard lock(mutex_);
+                read_.append(piece.get(), got);
+                ended_ = got == 0;
+            }
+            changed_.notify_all();
+            if (got == 0) return;
+        }
+    }
+
+    // 0 at the end of the input or on an error.
     std::size_t readDescriptor(char* into) const {
         for (;;) {
             const ssize_t got = read(fd_, into, readSize);
@@ -79,9 +114,12 @@ private:
 
     std::FILE* in_;
     int fd_;
-    std::unique_ptr<char[]> data_;
-    std::size_t capacity_ = 0;
-    std::size_t size_ = 0;
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    std::string read_;  // read and not yet taken
+    bool ended_ = false;
+    bool stopped_ = false;
+    std::thread thread_;  // last: it starts at once and uses the rest
 };
 
 // What one run of whole lines writes: its answers, and where the error lines go between
@@ -180,19 +218,14 @@ bool answersInBatches(const AnalyzeOptions& options, std::FILE* in) {
 
 BatchOutcome answerInBatches(const AnalyzeOptions& options, std::FILE* in, std::FILE* out, std::FILE* err,
                              int threads) {
-    Input input(in);
     Output output(out, err);
     long linesBefore = 0;  // lines answered so far
+    std::string lines;
     std::vector<std::string_view> texts;
-    std::vector<RunAnswers> runs;  // kept from piece to piece, with their buffers
-    for (bool ended = false; !ended;) {
-        ended = !input.readMore();
-        // Every complete line, and at the end the unfinished last one.
-        const std::string_view kept = input.kept();
-        const std::size_t lastLineEnd = kept.rfind('\n');
-        const std::size_t complete =
-            ended ? kept.size() : lastLineEnd == std::string_view::npos ? 0 : lastLineEnd + 1;
-        cutIntoRuns(kept.substr(0, complete), texts);
+    std::vector<RunAnswers> runs;  // kept from one take to the next, with their buffers
+    Reader reader(in);
+    while (reader.takeLines(lines)) {
+        cutIntoRuns(lines, texts);
         if (runs.size() < texts.size()) runs.resize(texts.size());
         parallelFor(threads, static_cast<int>(texts.size()), [&](int task) {
             answerRun(options, texts[static_cast<std::size_t>(task)], runs[static_cast<std::size_t>(task)]);
@@ -201,9 +234,8 @@ BatchOutcome answerInBatches(const AnalyzeOptions& options, std::FILE* in, std::
             output.write(runs[task], linesBefore + 1);
             linesBefore += runs[task].lines;
         }
-        input.take(complete);
         // Whoever writes the input may be waiting for these answers before writing more.
-        if (!ended && !input.readyNow()) output.flush();
+        if (!reader.linesWaiting()) output.flush();
     }
     return output.outcome();
 }

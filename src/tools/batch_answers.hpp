@@ -1,9 +1,9 @@
 #pragma once
 // Hands from standard input answered on every core: millions of lines piped or redirected in
 // are cut into runs of lines, each run answered on a thread of its own, and the answers
-// written in the order of the lines. Whatever has been read is answered, and its answers
-// flushed, before a read that would wait for more input, so a program that writes a hand and
-// waits for its answer gets it.
+// written in the order of the lines. The input is read on a thread of its own; whatever has
+// come in is answered, and the answers are flushed when nothing more has come in meanwhile,
+// so a program that writes a hand and waits for its answer gets it.
 #include <cstdio>
 
 #include "tools/analyze_cli.hpp"
