@@ -14,7 +14,7 @@ namespace {
 constexpr int classesPerTask = 1024;
 
 struct Partial {
-    GameAnalysis sums;
+    GameAnalysis sums;  // bestLinesLow and bestLinesHigh as the moves away from best.lines
     std::vector<std::pair<CostlyDeal, std::size_t>> costly;  // with the class number, for a stable order
 };
 
@@ -26,6 +26,14 @@ void keepDearest(std::vector<std::pair<CostlyDeal, std::size_t>>& costly, int co
     std::sort(costly.begin(), costly.end(), dearer);
     if (costly.size() > static_cast<std::size_t>(count)) costly.resize(static_cast<std::size_t>(count));
 }
+
+// What one draw weighs over drawDenominator, by the hold as a PlaceSet.
+constexpr std::array<std::int64_t, holdCount> makeDrawWeights() {
+    std::array<std::int64_t, holdCount> weights{};
+    for (PlaceSet set = 0; set < holdCount; ++set) weights[set] = drawWeight(5 - setShapes.size[set]);
+    return weights;
+}
+constexpr std::array<std::int64_t, holdCount> drawWeightOfHold = makeDrawWeights();
 
 // What every deal of an analysis shares.
 struct Machine {
@@ -53,9 +61,7 @@ void addDeal(const Machine& machine, const DealtCards& cards, int weight, std::s
     paid[heldAll] = machine.schedule.pay(subsets.wholeHand);
     excludeDiscards(paid);
     std::array<std::int64_t, holdCount> scaled;  // by HeldSet, over drawDenominator
-    for (PlaceSet set = 0; set < holdCount; ++set) {
-        scaled[subsets.heldOf[set]] = paid[set] * drawWeight(5 - setShapes.size[set]);
-    }
+    for (PlaceSet set = 0; set < holdCount; ++set) scaled[subsets.heldOf[set]] = paid[set] * drawWeightOfHold[set];
     // As bestHold: the first hold of the highest value in ascending HeldSet order.
     HeldSet best = 0;
     std::int64_t bestScaled = scaled[0];
@@ -68,27 +74,31 @@ void addDeal(const Machine& machine, const DealtCards& cards, int weight, std::s
     const ChartHold chart = chartHold(cards);
     const auto countsOf = [&](HeldSet held) { return countHold(machine.tables, subsets, subsets.placesOf(held)); };
     const LineCounts bestCounts = countsOf(best);
+    constexpr std::array<std::int64_t, payLineCount> noMoves{};
+    std::array<std::int64_t, payLineCount> lowestMoves{}, highestMoves{};
     const LineCounts chartCounts = chart.held == best ? bestCounts : countsOf(chart.held);
 
     addWeighted(sums.best, bestCounts, scaled[best], best, weight);
     addWeighted(sums.chart, chartCounts, scaled[chart.held], chart.held, weight);
 
     // Holds of the same value as the best could take its place: how far would each count move?
-    std::array<std::int64_t, payLineCount> low, high;
+    // Few deals have such a hold; the others move nothing.
     const std::int64_t bestScale = drawWeight(5 - heldCount(best));
-    for (int line = 0; line < payLineCount; ++line) low[line] = high[line] = bestCounts[line] * bestScale;
     for (HeldSet held = best + 1; held < holdCount; ++held) {
         if (scaled[held] != scaled[best]) continue;
         const LineCounts counts = held == chart.held ? chartCounts : countsOf(held);
         const std::int64_t scale = drawWeight(5 - heldCount(held));
         for (int line = 0; line < payLineCount; ++line) {
-            low[line] = std::min(low[line], counts[line] * scale);
-            high[line] = std::max(high[line], counts[line] * scale);
+            const std::int64_t move = counts[line] * scale - bestCounts[line] * bestScale;
+            lowestMoves[line] = std::min(lowestMoves[line], move);
+            highestMoves[line] = std::max(highestMoves[line], move);
         }
     }
-    for (int line = 0; line < payLineCount; ++line) {
-        sums.bestLinesLow[line] += weight * low[line];
-        sums.bestLinesHigh[line] += weight * high[line];
+    if (lowestMoves != noMoves || highestMoves != noMoves) {
+        for (int line = 0; line < payLineCount; ++line) {
+            sums.bestLinesLow[line] += weight * lowestMoves[line];
+            sums.bestLinesHigh[line] += weight * highestMoves[line];
+        }
     }
 
     const std::int64_t lost = scaled[best] - scaled[chart.held];
@@ -132,6 +142,10 @@ GameAnalysis merge(const PaySchedule& schedule, const std::vector<Partial>& part
             game.rows[row].lost += part.rows[row].lost;
         }
         costly.insert(costly.end(), partial.costly.begin(), partial.costly.end());
+    }
+    for (int line = 0; line < payLineCount; ++line) {
+        game.bestLinesLow[line] += game.best.lines[line];
+        game.bestLinesHigh[line] += game.best.lines[line];
     }
     keepDearest(costly, costliestCount);
     for (const auto& entry : costly) game.costliest.push_back(entry.first);

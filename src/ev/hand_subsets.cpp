@@ -13,27 +13,29 @@ HandSubsets::HandSubsets(const DealtCards& cards) {
 
     // The subsets of the first `place` places, each grown by the card at that place: SetKey
     // in plain arrays of words, one addition per subset.
+    // The suits present (above bit 8) and the shown positions held (below it) in one word.
     std::array<std::uint32_t, holdCount> words;
-    std::array<int, holdCount> suits;
+    std::array<int, holdCount> marks;
     words[0] = SetKey::emptyWord;
-    suits[0] = 0;
-    heldOf[0] = 0;
+    marks[0] = 0;
+    entry[0] = static_cast<std::uint16_t>(SetKey::entryOf(words[0], true));
     for (int place = 0; place < 5; ++place) {
         const int value = byValue[place] >> 3;
         const int position = byValue[place] & 7;
         placeOfPosition_[position] = place;
-        const int suit = 1 << (cardSuit(cards[position]) - 1);
+        const int mark = 1 << (cardSuit(cards[position]) - 1 + 8) | 1 << position;
         const int first = 1 << place;
         for (PlaceSet set = 0; set < first; ++set) {
-            words[first + set] = words[set] + SetKey::growth(value, setShapes.size[set] + 1);
-            suits[first + set] = suits[set] | suit;
-            heldOf[first + set] = heldOf[set] | 1 << position;
+            const std::uint32_t word = words[set] + SetKey::growth(value, setShapes.size[set] + 1);
+            const int grownMarks = marks[set] | mark;
+            const int suits = grownMarks >> 8;
+            words[first + set] = word;
+            marks[first + set] = grownMarks;
+            entry[first + set] = static_cast<std::uint16_t>(SetKey::entryOf(word, (suits & (suits - 1)) == 0));
         }
     }
-    for (PlaceSet set = 0; set < heldAll; ++set) {
-        entry[set] = static_cast<std::uint16_t>(SetKey::entryOf(words[set], (suits[set] & (suits[set] - 1)) == 0));
-    }
     entry[heldAll] = 0;
+    for (PlaceSet set = 0; set < holdCount; ++set) heldOf[set] = marks[set] & heldAll;
 
     const int five[5] = {cards[0] - 1, cards[1] - 1, cards[2] - 1, cards[3] - 1, cards[4] - 1};
     wholeHand = fastPayLine(five);
@@ -58,12 +60,13 @@ LineCounts countHold(const DrawTables& tables, const HandSubsets& subsets, Place
         if (set == heldAll) {
             counts[static_cast<int>(subsets.wholeHand)] += odd ? -1 : 1;
         } else {
+            // Eight lines in a loop of known length, which the compiler does in vector
+            // registers, and the last two on their own.
             const LineCounts& hands = tables.counts(subsets.entry[set]);
-            if (odd) {
-                for (int line = 0; line < payLineCount; ++line) counts[line] -= hands[line];
-            } else {
-                for (int line = 0; line < payLineCount; ++line) counts[line] += hands[line];
-            }
+            const std::int32_t sign = odd ? -1 : 1;
+            for (int line = 0; line < 8; ++line) counts[line] += sign * hands[line];
+            counts[8] += sign * hands[8];
+            counts[9] += sign * hands[9];
         }
         if (added == 0) break;
     }

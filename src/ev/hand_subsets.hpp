@@ -4,6 +4,7 @@
 // card of the i-th lowest value. Each subset also knows the hold of shown positions it is.
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "ev/draw_tables.hpp"
 #include "ev/hold_values.hpp"
@@ -41,14 +42,22 @@ private:
 // The draws of a hold are the hands containing the held cards and none of the discarded
 // ones. The tables count the hands containing a set; subtracting, bit by bit, the hands that
 // also contain each discarded card leaves exactly the draws (inclusion-exclusion over the
-// discarded cards). Here for one number per set, by PlaceSet or by HeldSet alike, a run of
-// sets without the bit at a time.
+// discarded cards). Here for one number per set, by PlaceSet or by HeldSet alike, the 80
+// subtractions written out in full: as loops they took eight times as many instructions.
+namespace detail {
+template <int bit, std::size_t... sets>
+inline void excludeBit(std::array<std::int64_t, holdCount>& perSet, std::index_sequence<sets...>) {
+    (static_cast<void>((sets & bit) == 0 && (perSet[sets] -= perSet[sets | bit], true)), ...);
+}
+}  // namespace detail
+
 inline void excludeDiscards(std::array<std::int64_t, holdCount>& perSet) {
-    for (int bit = holdCount / 2; bit >= 1; bit /= 2) {
-        for (int run = 0; run < holdCount; run += 2 * bit) {
-            for (int set = run; set < run + bit; ++set) perSet[set] -= perSet[set + bit];
-        }
-    }
+    constexpr auto sets = std::make_index_sequence<holdCount>{};
+    detail::excludeBit<16>(perSet, sets);
+    detail::excludeBit<8>(perSet, sets);
+    detail::excludeBit<4>(perSet, sets);
+    detail::excludeBit<2>(perSet, sets);
+    detail::excludeBit<1>(perSet, sets);
 }
 
 // The final hands of one hold, summed over only the sets between it and the whole hand.
