@@ -9,9 +9,9 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "ev/parallel_for.hpp"
@@ -22,8 +22,10 @@ namespace {
 
 // A file is read in pieces of this size; a pipe hands over what it holds, up to this.
 constexpr std::size_t readSize = std::size_t{1} << 22;
-// How far reading may run ahead of answering, so that a large file is not read whole.
-constexpr std::size_t mostReadAhead = std::size_t{4} * readSize;
+// How far reading may run ahead of answering, so that a large file is not read whole; and the
+// most handed over to be answered at a time, so that the answers held at once stay small.
+constexpr std::size_t mostReadAhead = std::size_t{2} * readSize;
+constexpr std::size_t mostTaken = readSize;
 // Bytes of lines per task: enough that a task pays for handing it out, few enough that every
 // core gets several of a piece.
 constexpr std::size_t bytesPerTask = std::size_t{1} << 17;
@@ -48,15 +50,19 @@ public:
     Reader(const Reader&) = delete;
     Reader& operator=(const Reader&) = delete;
 
-    // Waits until a whole line has come in, or the end; then moves every whole line read so
-    // far (and at the end the unfinished last one) to lines, replacing what it held. False
-    // once everything has been taken.
+    // Waits until a whole line has come in, or the end; then moves the whole lines read so
+    // far, up to about mostTaken bytes (and at the end the unfinished last one), to lines,
+    // replacing what it held. False once everything has been taken.
     bool takeLines(std::string& lines) {
         std::unique_lock lock(mutex_);
         changed_.wait(lock, [&] { return ended_ || wholeLines() > 0; });
-        const std::size_t taken = ended_ ? read_.size() : wholeLines();
+        std::size_t taken = ended_ ? read_.size() : wholeLines();
+        if (taken > mostTaken) {
+            const std::size_t lastLineEnd = read_.rfind('\n', mostTaken - 1);
+            if (lastLineEnd != std::string::npos) taken = lastLineEnd + 1;
+        }
         if (taken == 0) return false;
-        // Handed over whole, with only the unfinished line copied back.
+        // Handed over whole, with only what is left copied back.
         lines.swap(read_);
         read_.assign(lines, taken);
         lines.resize(taken);
