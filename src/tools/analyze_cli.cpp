@@ -94,9 +94,9 @@ void appendAnswer(const AnalyzedHand& analyzed, std::string& line) {
     const std::size_t start = line.size();
     line.resize(start + size);
     char* at = line.data() + start;
+    // Byte by byte: the pieces are a few bytes long, and a call to memcpy for each cost more.
     const auto put = [&at](std::string_view text) {
-        std::memcpy(at, text.data(), text.size());
-        at += text.size();
+        for (const char c : text) *at++ = c;
     };
     for (std::size_t i = 0; i < 5; ++i) {
         if (i > 0) *at++ = ' ';
