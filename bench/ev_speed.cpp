@@ -1,7 +1,8 @@
-// How fast the exact analysis runs, against its bars: the whole game in 0.5 s on two cores
-// within 64 MiB, one hand's 32 holds in 2 microseconds once the tables exist, a one-hand
-// query as a whole process in 50 ms. Run it as is for every core, and under
-// `taskset -c 0,1` for a two-core machine.
+// How fast the exact analysis runs, against its bars: the whole game (--game) in 200 ms of
+// wall time on one core and 120 ms on two, within 64 MiB; one hand's 32 holds in 2
+// microseconds once the tables exist; a one-hand query as a whole process in 50 ms. Run it
+// under `taskset -c 0` for one core and `taskset -c 0,1` for two; with more cores the
+// two-core bar applies.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -100,6 +101,7 @@ void measureTool(const std::string& tool, const std::vector<std::string>& args, 
 int main() {
     using namespace dw;
     const int cores = usableCores();
+    const double gameBarMs = cores >= 2 ? 120 : 200;
     std::printf("exact analysis speed, %d usable cores\n", cores);
     const PaySchedule schedule = defaultPaySchedule();
 
@@ -109,7 +111,7 @@ int main() {
     if (access(tool.c_str(), X_OK) == 0) {
         std::printf("whole processes:\n");
         measureTool(tool, {"--ev", "Tc Ts Jd Qs Kh"}, 11, 50, 0);
-        measureTool(tool, {"--game"}, 7, 500, 64);
+        measureTool(tool, {"--game"}, 11, gameBarMs, 64);
     } else {
         std::printf("whole processes: %s not built\n", tool.c_str());
     }
@@ -117,23 +119,26 @@ int main() {
 
     // The whole game as --game does it: tables, best play and chart, the printed table.
     std::size_t reportSize = 0;
-    const Timing game = timeRuns(7, [&] {
+    const Timing game = timeRuns(11, [&] {
         const DrawTables tables = DrawTables::build();
         reportSize += gameReport(analyseGame(tables, schedule)).size();
     });
     rusage self{};
     getrusage(RUSAGE_SELF, &self);
-    std::printf("game, in process (%d threads): best %.1f ms, median %.1f ms (bar 500 ms on two cores)\n", cores,
-                game.best, game.median);
+    std::printf("game, in process (%d threads): best %.1f ms, median %.1f ms (bar %.0f ms)  %s\n", cores, game.best,
+                game.median, gameBarMs, game.median <= gameBarMs ? "ok" : "OVER");
     std::printf("  peak memory of this process so far: %.1f MiB (bar 64 MiB)\n", peakMiB(self));
 
     DrawTables tables = DrawTables::build();
-    const Timing build = timeRuns(7, [&] { tables = DrawTables::build(); });
-    const Timing buildOne = timeRuns(3, [&] { tables = DrawTables::build(1); });
-    std::printf("  of which the tables (%.1f MiB): best %.1f ms on %d threads, %.1f ms on one\n",
-                static_cast<double>(tables.bytes()) / (1024.0 * 1024.0), build.best, cores, buildOne.best);
-    const Timing analyseOne = timeRuns(3, [&] { reportSize += analyseGame(tables, schedule, 1).deals; });
-    std::printf("  and the deals on one thread: best %.1f ms\n", analyseOne.best);
+    const Timing build = timeRuns(11, [&] { tables = DrawTables::build(); });
+    std::printf("  of which the tables (%.0f KiB, one thread): best %.2f ms\n",
+                static_cast<double>(tables.bytes()) / 1024.0, build.best);
+    const Timing classes = timeRuns(11, [&] { reportSize += suitDistinctDeals().size(); });
+    std::printf("  and the list of suit-distinct deals: best %.2f ms\n", classes.best);
+    const Timing analyseAll = timeRuns(11, [&] { reportSize += analyseGame(tables, schedule).deals; });
+    const Timing analyseOne = timeRuns(5, [&] { reportSize += analyseGame(tables, schedule, 1).deals; });
+    std::printf("  and the deals: best %.1f ms on %d threads, %.1f ms on one\n", analyseAll.best, cores,
+                analyseOne.best);
 
     // One hand's 32 holds from the tables, over every suit-distinct deal in turn.
     const std::vector<DealClass> deals = suitDistinctDeals();

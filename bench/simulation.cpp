@@ -1,6 +1,7 @@
 // Computer plays at speed 9 through the real state machine on the headless PC: every hand is
 // dealt, shown, advised, marked, drawn, scored and settled as on the screen. Prints hands per
-// second of wall time and the return the chart earned (coins returned over coins bet).
+// second of wall time against the bar of a million a second on one core (run it under
+// `taskset -c 0`), and the return the chart earned (coins returned over coins bet).
 //   bench_simulation [hands] [seed]
 #include <chrono>
 #include <cstdio>
@@ -28,8 +29,11 @@ int main(int argc, char** argv) {
 
     const dw::SessionStats& stats = game.stats;
     const double bet = 5.0 * stats.handsPlayed;
-    std::printf("%d hands in %.2f wall s: %.0f hands/s (%.1f virtual hours)\n", stats.handsPlayed, wall,
-                stats.handsPlayed / wall, pc.clock.now() / 3600);
+    constexpr double barHandsPerSecond = 1'000'000;
+    const double handsPerSecond = stats.handsPlayed / wall;
+    std::printf("%d hands in %.2f wall s: %.0f hands/s (bar %.0f on one core)  %s  (%.1f virtual hours)\n",
+                stats.handsPlayed, wall, handsPerSecond, barHandsPerSecond,
+                handsPerSecond >= barHandsPerSecond ? "ok" : "UNDER", pc.clock.now() / 3600);
     std::printf("coins won %d on %.0f bet: return %.4f (coins returned / coins bet)\n", stats.coinsWon, bet,
                 (bet + stats.coinsWon) / bet);
     static constexpr const char* names[] = {"royal flush", "straight flush", "four of a kind", "full house",

@@ -1,6 +1,7 @@
 #include "advisor/chart.hpp"
 
 #include <array>
+#include <utility>
 
 namespace dw {
 
@@ -197,6 +198,16 @@ bool keeps(const Row& row, const Terms& t, int value, int suit, bool earlierTen)
     return false;
 }
 
+// The first row whose condition holds. The rows are tried as one run of tests, each row's
+// own: with the table constant, every condition is known where it is tried and is compiled
+// in place instead of being called through its pointer, which was most of the chart's time.
+template <std::size_t... rows>
+const Row& firstRowThatHolds(const Terms& terms, std::index_sequence<rows...>) {
+    const Row* decided = &chart.back();
+    static_cast<void>(((chart[rows].holds(terms) ? (decided = &chart[rows], true) : false) || ...));
+    return *decided;
+}
+
 }  // namespace
 
 Advice adviseHand(const FiveValues& shownValues, const FiveSuits& shownSuits) {
@@ -204,13 +215,7 @@ Advice adviseHand(const FiveValues& shownValues, const FiveSuits& shownSuits) {
     advice.analysis = analyseHand(shownValues, shownSuits);
     const Terms terms = termsOf(advice.analysis);
 
-    const Row* decided = &chart.back();
-    for (const Row& row : chart) {
-        if (row.holds(terms)) {
-            decided = &row;
-            break;
-        }
-    }
+    const Row* decided = &firstRowThatHolds(terms, std::make_index_sequence<chartRowCount>{});
     advice.row = decided->number;
     advice.tenAllowance = decided->selection == KeepFacesAndFirstTen;
 

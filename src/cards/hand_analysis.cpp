@@ -1,5 +1,7 @@
 #include "cards/hand_analysis.hpp"
 
+#include "cards/sort_five.hpp"
+
 namespace dw {
 
 namespace {
@@ -12,45 +14,47 @@ HandAnalysis analyseHand(const FiveValues& values, const FiveSuits& suits) {
     HandAnalysis a;
     auto& s = a.sortedValues;
     auto& u = a.sortedSuits;
-    s = values;
-    u = suits;
 
-    // Five full passes that only swap on "greater than": cards of equal value keep their
-    // shown order, so the suit at a tied place depends on where the cards were dealt.
-    for (int pass = 0; pass < 5; ++pass) {
-        for (int k = 0; k < 4; ++k) {
-            if (s[k] > s[k + 1]) {
-                std::swap(s[k], s[k + 1]);
-                std::swap(u[k], u[k + 1]);
-            }
-        }
+    // Cards of equal value keep their shown order, so the suit at a tied place depends on
+    // where the cards were dealt: sorted by value and then shown position, in one number per
+    // card.
+    std::array<int, 5> order;
+    for (int k = 0; k < 5; ++k) order[k] = values[k] * 8 + k;
+    sortFive(order);
+    for (int k = 0; k < 5; ++k) {
+        s[k] = order[k] >> 3;
+        u[k] = suits[order[k] & 7];
     }
 
-    for (int suit = 1; suit <= 4 && a.flushSuit == 0; ++suit) {
+    // Counted without a branch per card: which cards match differs from hand to hand, and
+    // this runs for every hand the chart or the exact analysis looks at. Only one suit can
+    // have three of five cards.
+    for (int suit = 1; suit <= 4; ++suit) {
         int count = 0;
-        for (int k = 0; k < 5; ++k) {
-            if (u[k] == suit && ++count > 2) {
-                a.flushSuit = suit;
-                break;
-            }
-        }
+        for (int k = 0; k < 5; ++k) count += u[k] == suit;
+        if (count >= 3) a.flushSuit = suit;
     }
     if (a.flushSuit != 0) {
+        // Each value is written at the next place and kept there only if its suit matches.
         for (int k = 0; k < 5; ++k) {
-            if (u[k] == a.flushSuit) a.flushValues[a.flushCount++] = s[k];
+            a.flushValues[a.flushCount] = s[k];
+            a.flushCount += u[k] == a.flushSuit;
         }
+        for (int k = a.flushCount; k < 5; ++k) a.flushValues[k] = 0;
     }
 
+    std::array<int, 4> pairs{};  // the same way, at most one per neighbour
     for (int k = 0; k < 4; ++k) {
-        if (s[k] == s[k + 1]) {
-            a.pairValues[a.pairCount++] = s[k + 1];
-            if (isHigh(s[k + 1])) ++a.highPairCount;
-        }
+        const bool pair = s[k] == s[k + 1];
+        pairs[a.pairCount] = s[k + 1];
+        a.pairCount += pair;
+        a.highPairCount += pair && isHigh(s[k + 1]);
     }
+    for (int i = 0; i < a.pairCount && i < 3; ++i) a.pairValues[i] = pairs[i];
 
     for (int k = 0; k < 5; ++k) {
-        if (isHigh(s[k])) ++a.highCount;
-        if (s[k] == 1) ++a.aceCount;
+        a.highCount += isHigh(s[k]);
+        a.aceCount += s[k] == 1;
     }
 
     const bool trips = (s[0] == s[1] && s[1] == s[2]) || (s[1] == s[2] && s[2] == s[3]) ||

@@ -7,7 +7,10 @@
 namespace dw {
 
 HandCategory classifyHand(const FiveValues& values, const FiveSuits& suits) {
-    const HandAnalysis a = analyseHand(values, suits);
+    return classifyHand(analyseHand(values, suits));
+}
+
+HandCategory classifyHand(const HandAnalysis& a) {
     const auto& s = a.sortedValues;
     if (a.flushCount == 5 && a.madeHand == 6) return HandCategory::RoyalFlush;
     if (a.flushCount == 5 && a.madeHand == 5) return HandCategory::StraightFlush;

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "cards/card.hpp"
+#include "cards/hand_analysis.hpp"
 
 namespace dw {
 
@@ -21,6 +22,8 @@ enum class HandCategory {
 };
 
 HandCategory classifyHand(const FiveValues& values, const FiveSuits& suits);
+// The same from the analysis of the cards, when it is at hand already.
+HandCategory classifyHand(const HandAnalysis& analysis);
 
 // The enumerator's own name, e.g. "LowPair" (used by the command-line tools).
 std::string_view categoryName(HandCategory category);

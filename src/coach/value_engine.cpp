@@ -3,15 +3,14 @@
 namespace dw {
 
 namespace {
-// One core for the tables, so the game keeps the others; a pass over the deck meanwhile
-// takes a few, and is over in milliseconds.
-constexpr int buildThreads = 1;
+// A pass over the deck while the tables are being built takes a few cores, and is over in
+// milliseconds.
 constexpr int deckPassThreads = 4;
 }  // namespace
 
 ValueEngine::ValueEngine()
     : builder_([this] {
-          tables_ = DrawTables::build(buildThreads);
+          tables_ = DrawTables::build();
           ready_.store(true, std::memory_order_release);
       }) {}
 

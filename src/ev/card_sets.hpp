@@ -1,8 +1,8 @@
 #pragma once
-// Sets of up to five cards, numbered without gaps: a set of k cards with 0-based card indexes
-// c1 < c2 < ... < ck gets the index C(c1,1) + C(c2,2) + ... + C(ck,k) (the combinatorial
-// number system). Every set of one size then has a slot of its own in a flat table, and the
-// slot of a set grown by its new largest card is one addition away.
+// Counting sets of cards: C(n, k) for the numbering of sets (a set of k numbers
+// c1 < c2 < ... < ck gets the index C(c1,1) + C(c2,2) + ... + C(ck,k), the combinatorial
+// number system, so every set of one size has a slot of its own in a flat table), and the
+// weights that put every hold's draws over one common denominator.
 #include <array>
 #include <cstdint>
 
@@ -29,16 +29,6 @@ inline constexpr ChooseTable chooseTable = makeChooseTable();
 
 // C(n, k) for 0 <= n <= 52 and 0 <= k <= 5; 0 when k > n.
 constexpr std::uint32_t choose(int n, int k) { return chooseTable.at[n][k]; }
-
-// How many sets of each size there are.
-constexpr std::uint32_t setCount(int size) { return choose(deckSize, size); }
-
-// The slot of a set given by its 0-based card indexes in ascending order.
-constexpr std::uint32_t setIndex(const int* ascending, int size) {
-    std::uint32_t index = 0;
-    for (int i = 0; i < size; ++i) index += choose(ascending[i], i + 1);
-    return index;
-}
 
 // A dealt hand leaves 47 cards; a draw of k of them can happen in C(47, k) ways. Every such
 // count divides this one, so each hand's draws can be weighted to one common denominator.

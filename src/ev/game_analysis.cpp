@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "ev/chart_hold.hpp"
+#include "ev/hand_subsets.hpp"
 #include "ev/parallel_for.hpp"
 
 namespace dw {
@@ -13,7 +14,7 @@ namespace {
 constexpr int classesPerTask = 1024;
 
 struct Partial {
-    GameAnalysis sums;
+    GameAnalysis sums;  // bestLinesLow and bestLinesHigh as the moves away from best.lines
     std::vector<std::pair<CostlyDeal, std::size_t>> costly;  // with the class number, for a stable order
 };
 
@@ -26,40 +27,81 @@ void keepDearest(std::vector<std::pair<CostlyDeal, std::size_t>>& costly, int co
     if (costly.size() > static_cast<std::size_t>(count)) costly.resize(static_cast<std::size_t>(count));
 }
 
-void addWeighted(StrategyTotals& totals, const LineCounts& counts, const HoldValue& value, std::int64_t weight) {
-    const std::int64_t scale = weight * drawWeight(value.discards);
-    totals.paid += weight * value.scaled();
+// What one draw weighs over drawDenominator, by the hold as a PlaceSet.
+constexpr std::array<std::int64_t, holdCount> makeDrawWeights() {
+    std::array<std::int64_t, holdCount> weights{};
+    for (PlaceSet set = 0; set < holdCount; ++set) weights[set] = drawWeight(5 - setShapes.size[set]);
+    return weights;
+}
+constexpr std::array<std::int64_t, holdCount> drawWeightOfHold = makeDrawWeights();
+
+// What every deal of an analysis shares.
+struct Machine {
+    const DrawTables& tables;
+    SetPays pays;
+    const PaySchedule& schedule;
+    int costliestCount;
+};
+
+void addWeighted(StrategyTotals& totals, const LineCounts& counts, std::int64_t scaled, HeldSet held,
+                 std::int64_t weight) {
+    const std::int64_t scale = weight * drawWeight(5 - heldCount(held));
+    totals.paid += weight * scaled;
     for (int line = 0; line < payLineCount; ++line) totals.lines[line] += scale * counts[line];
 }
 
-void addDeal(const DrawTables& tables, const PaySchedule& schedule, const DealtCards& cards, int weight,
-             std::size_t number, int costliestCount, Partial& partial) {
+void addDeal(const Machine& machine, const DealtCards& cards, int weight, std::size_t number, Partial& partial) {
     GameAnalysis& sums = partial.sums;
-    const HoldCounts counts = countHolds(tables, cards);
-    const auto values = holdValues(counts, schedule);
-    const HeldSet best = bestHold(values);
-    const ChartHold chart = chartHold(cards);
+    const HandSubsets subsets(cards);
 
-    addWeighted(sums.best, counts[best], values[best], weight);
-    addWeighted(sums.chart, counts[chart.held], values[chart.held], weight);
-
-    std::array<HeldSet, holdCount> tied{};
-    int tiedCount = 0;
-    for (int held = 0; held < holdCount; ++held) {
-        if (values[held].scaled() == values[best].scaled()) tied[tiedCount++] = held;
-    }
-    for (int line = 0; line < payLineCount; ++line) {
-        std::int64_t low = INT64_MAX, high = INT64_MIN;
-        for (int i = 0; i < tiedCount; ++i) {
-            const std::int64_t weighted = counts[tied[i]][line] * drawWeight(values[tied[i]].discards);
-            low = std::min(low, weighted);
-            high = std::max(high, weighted);
+    // The best hold from one pay total per set; the ten line counts only for the holds that
+    // need them.
+    std::array<std::int64_t, holdCount> paid;  // by PlaceSet; every one written, none zeroed
+    for (PlaceSet set = 0; set < heldAll; ++set) paid[set] = machine.pays[subsets.entry[set]];
+    paid[heldAll] = machine.schedule.pay(subsets.wholeHand);
+    excludeDiscards(paid);
+    std::array<std::int64_t, holdCount> scaled;  // by HeldSet, over drawDenominator
+    for (PlaceSet set = 0; set < holdCount; ++set) scaled[subsets.heldOf[set]] = paid[set] * drawWeightOfHold[set];
+    // As bestHold: the first hold of the highest value in ascending HeldSet order.
+    HeldSet best = 0;
+    std::int64_t bestScaled = scaled[0];
+    for (HeldSet held = 1; held < holdCount; ++held) {
+        if (scaled[held] > bestScaled) {
+            best = held;
+            bestScaled = scaled[held];
         }
-        sums.bestLinesLow[line] += weight * low;
-        sums.bestLinesHigh[line] += weight * high;
+    }
+    const ChartHold chart = chartHold(cards);
+    const auto countsOf = [&](HeldSet held) { return countHold(machine.tables, subsets, subsets.placesOf(held)); };
+    const LineCounts bestCounts = countsOf(best);
+    constexpr std::array<std::int64_t, payLineCount> noMoves{};
+    std::array<std::int64_t, payLineCount> lowestMoves{}, highestMoves{};
+    const LineCounts chartCounts = chart.held == best ? bestCounts : countsOf(chart.held);
+
+    addWeighted(sums.best, bestCounts, scaled[best], best, weight);
+    addWeighted(sums.chart, chartCounts, scaled[chart.held], chart.held, weight);
+
+    // Holds of the same value as the best could take its place: how far would each count move?
+    // Few deals have such a hold; the others move nothing.
+    const std::int64_t bestScale = drawWeight(5 - heldCount(best));
+    for (HeldSet held = best + 1; held < holdCount; ++held) {
+        if (scaled[held] != scaled[best]) continue;
+        const LineCounts counts = held == chart.held ? chartCounts : countsOf(held);
+        const std::int64_t scale = drawWeight(5 - heldCount(held));
+        for (int line = 0; line < payLineCount; ++line) {
+            const std::int64_t move = counts[line] * scale - bestCounts[line] * bestScale;
+            lowestMoves[line] = std::min(lowestMoves[line], move);
+            highestMoves[line] = std::max(highestMoves[line], move);
+        }
+    }
+    if (lowestMoves != noMoves || highestMoves != noMoves) {
+        for (int line = 0; line < payLineCount; ++line) {
+            sums.bestLinesLow[line] += weight * lowestMoves[line];
+            sums.bestLinesHigh[line] += weight * highestMoves[line];
+        }
     }
 
-    const std::int64_t lost = values[best].scaled() - values[chart.held].scaled();
+    const std::int64_t lost = scaled[best] - scaled[chart.held];
     // A row outside the chart would be the advisor's fault; it is kept apart as row 0.
     RowSummary& row = sums.rows[chart.row >= 1 && chart.row <= chartRowCount ? chart.row : 0];
     row.deals += weight;
@@ -67,8 +109,8 @@ void addDeal(const DrawTables& tables, const PaySchedule& schedule, const DealtC
         row.differing += weight;
         row.lost += weight * lost;
         partial.costly.push_back({{cards, weight, chart.row, chart.held, best, lost}, number});
-        if (partial.costly.size() > static_cast<std::size_t>(4 * costliestCount + 64)) {
-            keepDearest(partial.costly, costliestCount);
+        if (partial.costly.size() > static_cast<std::size_t>(4 * machine.costliestCount + 64)) {
+            keepDearest(partial.costly, machine.costliestCount);
         }
     }
     sums.deals += weight;
@@ -101,6 +143,10 @@ GameAnalysis merge(const PaySchedule& schedule, const std::vector<Partial>& part
         }
         costly.insert(costly.end(), partial.costly.begin(), partial.costly.end());
     }
+    for (int line = 0; line < payLineCount; ++line) {
+        game.bestLinesLow[line] += game.best.lines[line];
+        game.bestLinesHigh[line] += game.best.lines[line];
+    }
     keepDearest(costly, costliestCount);
     for (const auto& entry : costly) game.costliest.push_back(entry.first);
     return game;
@@ -109,6 +155,7 @@ GameAnalysis merge(const PaySchedule& schedule, const std::vector<Partial>& part
 }  // namespace
 
 GameAnalysis analyseGame(const DrawTables& tables, const PaySchedule& schedule, int threads, int costliestCount) {
+    const Machine machine{tables, SetPays(tables, schedule), schedule, costliestCount};
     const std::vector<DealClass> deals = suitDistinctDeals();
     const int tasks = static_cast<int>((deals.size() + classesPerTask - 1) / classesPerTask);
     std::vector<Partial> partials(static_cast<std::size_t>(tasks));
@@ -117,7 +164,7 @@ GameAnalysis analyseGame(const DrawTables& tables, const PaySchedule& schedule, 
         const std::size_t first = static_cast<std::size_t>(task) * classesPerTask;
         const std::size_t last = std::min(deals.size(), first + classesPerTask);
         for (std::size_t n = first; n < last; ++n) {
-            addDeal(tables, schedule, deals[n].cards, deals[n].weight, n, costliestCount, partial);
+            addDeal(machine, deals[n].cards, deals[n].weight, n, partial);
         }
         keepDearest(partial.costly, costliestCount);
     });
@@ -126,6 +173,7 @@ GameAnalysis analyseGame(const DrawTables& tables, const PaySchedule& schedule, 
 
 GameAnalysis analyseEveryDeal(const DrawTables& tables, const PaySchedule& schedule, ShownOrder order, int threads,
                               int costliestCount) {
+    const Machine machine{tables, SetPays(tables, schedule), schedule, costliestCount};
     // One task per highest card; within a task the deals come in ascending slot order.
     const int tasks = deckSize - 4;
     std::vector<Partial> partials(static_cast<std::size_t>(tasks));
@@ -139,7 +187,7 @@ GameAnalysis analyseEveryDeal(const DrawTables& tables, const PaySchedule& sched
                     for (int a = 0; a < b; ++a) {
                         DealtCards cards{a + 1, b + 1, c + 1, d + 1, e + 1};
                         if (order == ShownOrder::Descending) std::reverse(cards.begin(), cards.end());
-                        addDeal(tables, schedule, cards, 1, number++, costliestCount, partial);
+                        addDeal(machine, cards, 1, number++, partial);
                     }
                 }
             }

@@ -5,7 +5,6 @@
 #include "ev/chart_hold.hpp"
 #include "ev/chart_rows.hpp"
 #include "ev/exact_decimal.hpp"
-#include "ev/parallel_for.hpp"
 #include "ev/report_text.hpp"
 
 namespace dw {
@@ -24,12 +23,7 @@ std::string costText(const HoldValue& best, const HoldValue& value) {
 }  // namespace
 
 HoldCounts HandValuer::count(const DealtCards& cards) {
-    ++handsCounted_;
-    // The pass takes about 10 ms on one core: beyond a few threads, starting them costs more
-    // than they save, most of all on a busy machine.
-    constexpr int deckPassThreads = 4;
-    if (handsCounted_ == 1) return countHoldsByDeckPass(cards, std::min(resolveThreadCount(threads_), deckPassThreads));
-    if (!tables_) tables_ = DrawTables::build(threads_);
+    if (!tables_) tables_ = DrawTables::build();
     return countHolds(*tables_, cards);
 }
 

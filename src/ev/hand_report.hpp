@@ -15,16 +15,13 @@ struct EvSettings {
     std::optional<HeldSet> playerHold;  // graded against the best hold when set
 };
 
-// Counts the holds of hand after hand. The first hand takes one pass over the deck, quicker
-// than building the tables; the tables are built at the second and serve every later hand.
+// Counts the holds of hand after hand, from tables built at the first hand: they take about
+// two milliseconds, less than a third of one pass over the deck on one core.
 class HandValuer {
 public:
-    explicit HandValuer(int threads = 0) : threads_(threads) {}
     HoldCounts count(const DealtCards& cards);
 
 private:
-    int threads_;
-    int handsCounted_ = 0;
     std::optional<DrawTables> tables_;
 };
 

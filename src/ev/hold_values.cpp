@@ -1,8 +1,7 @@
 #include "ev/hold_values.hpp"
 
-#include <algorithm>
-
 #include "ev/fast_line.hpp"
+#include "ev/hand_subsets.hpp"
 #include "ev/parallel_for.hpp"
 
 namespace dw {
@@ -11,37 +10,18 @@ namespace {
 
 using namespace fastline;
 
-// Sizes and top members of the 32 sets of shown positions, as tables: without a popcount
-// instruction in the target the library calls would dominate a hand's evaluation.
-struct SetShape {
-    std::array<int, holdCount> size{};
-    std::array<int, holdCount> top{};
-};
-constexpr SetShape makeSetShapes() {
-    SetShape shape;
-    for (int set = 1; set < holdCount; ++set) {
-        shape.size[set] = shape.size[set >> 1] + (set & 1);
-        shape.top[set] = set >= 16 ? 4 : set >= 8 ? 3 : set >= 4 ? 2 : set >= 2 ? 1 : 0;
-    }
-    return shape;
-}
-constexpr SetShape setShapes = makeSetShapes();
-
-// The draws of a hold are the hands containing the held cards and none of the discarded
-// ones. Counting hands that contain a set S is what the tables give; subtracting, bit by bit,
-// the hands that also contain each discarded card leaves exactly the draws (inclusion-
-// exclusion over the discarded cards).
+// As excludeDiscards in hand_subsets.hpp, line by line.
 void excludeDiscards(HoldCounts& counts) {
-    // Plain pointers into the flat block: this is the inner loop of the whole-game analysis,
-    // and an unoptimised build would otherwise spend its time in std::array's operator[].
+    // Plain pointers into the flat block: an unoptimised build would otherwise spend its time
+    // in std::array's operator[].
     static_assert(sizeof(HoldCounts) == sizeof(std::int32_t) * holdCount * payLineCount);
     std::int32_t* const flat = counts[0].data();
-    for (int bit = 1; bit < holdCount; bit <<= 1) {
-        for (int held = 0; held < holdCount; ++held) {
-            if ((held & bit) != 0) continue;
-            std::int32_t* const to = flat + held * payLineCount;
-            const std::int32_t* const from = flat + (held | bit) * payLineCount;
-            for (int line = 0; line < payLineCount; ++line) to[line] -= from[line];
+    for (int bit = holdCount / 2; bit >= 1; bit /= 2) {
+        for (int run = 0; run < holdCount; run += 2 * bit) {
+            // The sets run .. run + bit - 1 lie side by side: one block of lines.
+            std::int32_t* const to = flat + run * payLineCount;
+            const std::int32_t* const from = flat + (run + bit) * payLineCount;
+            for (int i = 0; i < bit * payLineCount; ++i) to[i] -= from[i];
         }
     }
 }
@@ -92,28 +72,15 @@ HoldMask holdMaskOf(HeldSet held) {
 int heldCount(HeldSet held) { return setShapes.size[held & heldAll]; }
 
 HoldCounts countHolds(const DrawTables& tables, const DealtCards& cards) {
-    // The tables want each set's cards in ascending order: work on the sorted hand and map
-    // the holds back to shown positions at the end.
-    std::array<int, 5> order{0, 1, 2, 3, 4};
-    std::sort(order.begin(), order.end(), [&](int x, int y) { return cards[x] < cards[y]; });
-    std::array<int, 5> sorted{};
-    for (int i = 0; i < 5; ++i) sorted[i] = cards[order[i]] - 1;
-
+    const HandSubsets subsets(cards);
     HoldCounts counts;
-    std::array<std::uint32_t, holdCount> slot{};
-    std::array<int, holdCount> shownHeld{};
-    tables.loadCounts(0, 0, counts[0]);
-    for (int set = 1; set < holdCount; ++set) {
-        const int top = setShapes.top[set];
-        const int size = setShapes.size[set];
-        slot[set] = slot[set ^ (1 << top)] + choose(sorted[top], size);
-        shownHeld[set] = shownHeld[set ^ (1 << top)] | (1 << order[top]);
-        tables.loadCounts(size, slot[set], counts[set]);
-    }
+    for (PlaceSet set = 0; set < heldAll; ++set) counts[set] = tables.counts(subsets.entry[set]);
+    counts[heldAll] = LineCounts{};
+    counts[heldAll][static_cast<int>(subsets.wholeHand)] = 1;
     excludeDiscards(counts);
 
     HoldCounts byShown;
-    for (int set = 0; set < holdCount; ++set) byShown[shownHeld[set]] = counts[set];
+    for (PlaceSet set = 0; set < holdCount; ++set) byShown[subsets.heldOf[set]] = counts[set];
     return byShown;
 }
 

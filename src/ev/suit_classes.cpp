@@ -29,10 +29,11 @@ struct Enumerator {
     void emit() {
         DealClass deal;
         int n = 0;
-        // Suit-major card numbers: suit by suit, values ascending, is ascending order.
+        // Suit-major card numbers: suit by suit, values ascending, is ascending order. Only the
+        // set bits are visited: this runs once per class.
         for (int suit = 0; suit < suitCount; ++suit) {
-            for (int value = 1; value <= valueCount; ++value) {
-                if ((masks[suit] >> (value - 1) & 1) != 0) deal.cards[n++] = makeCard(suit + 1, value);
+            for (unsigned values = static_cast<unsigned>(masks[suit]); values != 0; values &= values - 1) {
+                deal.cards[n++] = makeCard(suit + 1, std::countr_zero(values) + 1);
             }
         }
         // The class holds 24 renamings of the suits, fewer when suits with equal sets swap.

@@ -3,7 +3,6 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 
 namespace dw {
 
@@ -20,8 +19,14 @@ void clearShutdownRequest() noexcept { shutdownFlag.store(false); }
 std::string formatTimeOfDay(double secondsSinceMidnight) {
     long whole = static_cast<long>(std::floor(secondsSinceMidnight));
     whole = ((whole % 86400) + 86400) % 86400;
-    char text[16];
-    std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", whole / 3600, whole / 60 % 60, whole % 60);
+    // By hand rather than by snprintf: the clock is redrawn with every hand, and in the
+    // headless simulation snprintf alone took a twentieth of the time.
+    const long fields[3] = {whole / 3600, whole / 60 % 60, whole % 60};
+    std::string text = "00:00:00";
+    for (int i = 0; i < 3; ++i) {
+        text[static_cast<std::size_t>(3 * i)] = static_cast<char>('0' + fields[i] / 10);
+        text[static_cast<std::size_t>(3 * i + 1)] = static_cast<char>('0' + fields[i] % 10);
+    }
     return text;
 }
 

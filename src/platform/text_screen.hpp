@@ -1,9 +1,14 @@
 #pragma once
 // The 80 x 25 colour text screen the game draws on: a grid of value cells with a cursor and
 // a current colour, and no terminal inside. Backends copy it to a real device.
+//
+// Every hand the game plays redraws hundreds of cells and clears the screen once, and the
+// headless simulation plays hundreds of thousands of hands a second: each cell is kept as
+// one 16-bit word, so a clear is a fill in vector registers and a print writes four cells
+// in one 64-bit word at a time.
+#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,6 +31,15 @@ struct Pen {
     bool operator==(const Pen&) const = default;
 };
 
+namespace detail {
+// A cell as one word: the glyph in the low byte, the foreground above it, the background
+// above that.
+using CellWord = std::uint16_t;
+constexpr CellWord cellWord(unsigned char glyph, int foreground, int background) {
+    return static_cast<CellWord>(glyph | foreground << 8 | background << 12);
+}
+}  // namespace detail
+
 class TextScreen {
 public:
     static constexpr int rows = 25;
@@ -36,7 +50,10 @@ public:
     int background() const { return background_; }
 
     // Rows and columns count from 1, as on the PC.
-    void locate(int row, int column);
+    void locate(int row, int column) {
+        row_ = std::clamp(row, 1, rows);
+        column_ = std::clamp(column, 1, columns);
+    }
     int cursorRow() const { return row_; }
     int cursorColumn() const { return column_; }
 
@@ -49,15 +66,29 @@ public:
     void print(std::string_view text);
     // As print, then a line end: the cursor goes to column 1 of the next row (scrolling at 25).
     void printLine(std::string_view text);
-    void printAt(int row, int column, std::string_view text);
-    void putGlyph(int row, int column, unsigned char glyph);
+    void printAt(int row, int column, std::string_view text) {
+        locate(row, column);
+        print(text);
+    }
+    void putGlyph(int row, int column, unsigned char glyph) {
+        // In the header: the card frames are drawn a glyph at a time.
+        locate(row, column);
+        Word& target = cells_[static_cast<std::size_t>((row_ - 1) * columns + column_ - 1)];
+        const Word written = static_cast<Word>(glyph | colours_);
+        if (target != written) {
+            target = written;
+            ++generation_;
+        }
+        ++column_;
+    }
 
     // Every cell blank in the current colours; the cursor home.
     void clear();
 
-    const Cell& cell(int row, int column) const;
-    // The cells of one row, left to right, for comparing whole rows at once.
-    std::span<const Cell, columns> rowCells(int row) const;
+    Cell cell(int row, int column) const;
+    // Whether a row holds the same cells as that row of another screen: whole rows compared
+    // at once, for tests that compare two games read by read.
+    bool sameRow(int row, const TextScreen& other) const;
     // The glyph bytes of one row (80 of them), or of a span of it, for tests and tools.
     std::string rowText(int row) const;
     std::string textAt(int row, int column, int length) const;
@@ -70,15 +101,25 @@ public:
     bool sameContent(const TextScreen& other) const;
 
 private:
-    void putAtCursor(unsigned char glyph);
+    using Word = detail::CellWord;
+    static constexpr Word wordOf(unsigned char glyph, int foreground, int background) {
+        return detail::cellWord(glyph, foreground, background);
+    }
+    static constexpr std::array<Word, rows * columns> filledWith(Word word) {
+        std::array<Word, rows * columns> cells{};
+        for (Word& cell : cells) cell = word;
+        return cells;
+    }
+
     void lineEnd();
     void scrollUp();
 
-    std::array<Cell, rows * columns> cells_{};
+    std::array<Word, rows * columns> cells_ = filledWith(wordOf(' ', Cell{}.foreground, Cell{}.background));
     int row_ = 1;
     int column_ = 1;
     unsigned char foreground_ = 7;
     unsigned char background_ = 0;
+    Word colours_ = wordOf(0, 7, 0);  // the current colours as a word with no glyph
     std::uint64_t generation_ = 0;
 };
 

@@ -10,6 +10,7 @@
 #include "ev/game_report.hpp"
 #include "ev/pay_schedule.hpp"
 #include "ev/report_text.hpp"
+#include "tools/batch_answers.hpp"
 
 namespace dw::tools {
 
@@ -77,22 +78,37 @@ auto setsFlag(bool AnalyzeOptions::*flag) {
 // ---- answers -----------------------------------------------------------------------
 
 AnalyzedHand analyze(const ParsedHand& hand) {
-    return {hand, adviseHand(hand.values, hand.suits), classifyHand(hand.values, hand.suits)};
+    // The advice carries the analysis of the cards: the category comes from it rather than
+    // from analysing them a second time.
+    const Advice advice = adviseHand(hand.values, hand.suits);
+    return {hand, advice, classifyHand(advice.analysis)};
 }
 
 void appendAnswer(const AnalyzedHand& analyzed, std::string& line) {
-    for (std::size_t i = 0; i < 5; ++i) {
-        if (i > 0) line += ' ';
-        line += analyzed.hand.tokens[i];
-    }
-    line += "  ";
-    for (int discard : analyzed.advice.correctPlay) line += discard != 0 ? 'D' : 'H';
-    line += "  row ";
+    // Sized first and then written in place: millions of lines go through here, and a
+    // growth check per character cost more than the chart.
+    const std::string_view category = categoryName(analyzed.category);
     const int row = analyzed.advice.row;
-    if (row >= 10) line += static_cast<char>('0' + row / 10);
-    line += static_cast<char>('0' + row % 10);
-    line += "  ";
-    line += categoryName(analyzed.category);
+    std::size_t size = 4 + 2 + 5 + 6 + (row >= 10 ? 2 : 1) + 2 + category.size();
+    for (const std::string_view token : analyzed.hand.tokens) size += token.size();
+    const std::size_t start = line.size();
+    line.resize(start + size);
+    char* at = line.data() + start;
+    // Byte by byte: the pieces are a few bytes long, and a call to memcpy for each cost more.
+    const auto put = [&at](std::string_view text) {
+        for (const char c : text) *at++ = c;
+    };
+    for (std::size_t i = 0; i < 5; ++i) {
+        if (i > 0) *at++ = ' ';
+        put(analyzed.hand.tokens[i]);
+    }
+    put("  ");
+    for (int discard : analyzed.advice.correctPlay) *at++ = discard != 0 ? 'D' : 'H';
+    put("  row ");
+    if (row >= 10) *at++ = static_cast<char>('0' + row / 10);
+    *at++ = static_cast<char>('0' + row % 10);
+    put("  ");
+    put(category);
 }
 
 // ---- options -----------------------------------------------------------------------
@@ -222,6 +238,21 @@ std::string helpText() {
 
 // ---- running -----------------------------------------------------------------------
 
+void appendAnswerLine(const ParsedHand& hand, const std::vector<AnswerColumn>& columns, std::string& text) {
+    const AnalyzedHand analyzed = analyze(hand);
+    appendAnswer(analyzed, text);
+    for (const AnswerColumn& column : columns) {
+        text += "  ";
+        column(analyzed, text);
+    }
+    text += '\n';
+}
+
+std::string handErrorLine(std::string_view where, long number, const HandParse& parse) {
+    return std::string(programName) + ": " + std::string(where) + " " + std::to_string(number) + ": " +
+           describeHandError(parse) + "\n";
+}
+
 namespace {
 
 // Answers go out in large writes: millions of hands are piped through at once. When a
@@ -245,13 +276,7 @@ public:
             if (eachLine_ || buffer_.size() >= capacity) flush();
             return;
         }
-        const AnalyzedHand analyzed = analyze(hand);
-        appendAnswer(analyzed, buffer_);
-        for (const AnswerColumn& column : columns) {
-            buffer_ += "  ";
-            column(analyzed, buffer_);
-        }
-        buffer_ += '\n';
+        appendAnswerLine(hand, columns, buffer_);
         if (eachLine_ || buffer_.size() >= capacity) flush();
     }
 
@@ -259,8 +284,7 @@ public:
     // order when they share a terminal.
     void error(std::string_view where, long number, const HandParse& parse) {
         flush();
-        std::fprintf(err_, "%.*s: %.*s %ld: %s\n", static_cast<int>(programName.size()), programName.data(),
-                     static_cast<int>(where.size()), where.data(), number, describeHandError(parse).c_str());
+        std::fputs(handErrorLine(where, number, parse).c_str(), err_);
         std::fflush(err_);
     }
 
@@ -334,6 +358,11 @@ int runAnalyze(const AnalyzeOptions& options, std::FILE* in, std::FILE* out, std
     bool writeFailed = false;
     if (options.game) {
         writeFailed = !writeAll(gameReport(analyseGame(DrawTables::build(), options.evSettings.schedule)), out);
+    } else if (answersInBatches(options, in)) {
+        const BatchOutcome batches = answerInBatches(options, in, out, err);
+        anyBad = batches.anyBad;
+        writeFailed = batches.writeFailed || std::fflush(out) != 0;
+        if (batches.writeFailed) errno = batches.writeError;
     } else {
         HandTexts texts(options.hands, in);
         AnswerWriter writer(out, err, texts.typed());

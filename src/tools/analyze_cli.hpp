@@ -35,6 +35,8 @@ void appendAnswer(const AnalyzedHand& analyzed, std::string& line);
 // ---- options -----------------------------------------------------------------------
 
 // Appends a further field to an answer line; options that add columns push one of these.
+// Large inputs are answered on several threads at once, so a column may be called from
+// several threads at the same time.
 using AnswerColumn = std::function<void(const AnalyzedHand&, std::string& line)>;
 
 struct AnalyzeOptions {
@@ -64,6 +66,15 @@ const std::vector<OptionSpec>& optionTable();
 bool parseOptions(int argc, const char* const* argv, AnalyzeOptions& options, std::string& error);
 
 std::string helpText();
+
+// ---- running -----------------------------------------------------------------------
+
+// The whole answer line of a hand, line end included: appendAnswer, then the columns.
+void appendAnswerLine(const ParsedHand& hand, const std::vector<AnswerColumn>& columns, std::string& text);
+
+// "dealwise-analyze: line 4: unknown value ..." with its line end: where is "line" or
+// "argument", number counts from 1.
+std::string handErrorLine(std::string_view where, long number, const HandParse& parse);
 
 // Answers every hand of the options, or every line of in when there are none. Returns 0, or
 // 1 when any hand could not be read (its error goes to err and the rest are still answered).

@@ -4,9 +4,9 @@ namespace dw::tools {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+constexpr bool blankRule(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
-int valueOf(char c) {
+constexpr int valueRule(char c) {
     switch (c) {
         case 'A': case 'a': return 1;
         case 'T': case 't': return 10;
@@ -17,7 +17,7 @@ int valueOf(char c) {
     }
 }
 
-int suitOf(char c) {
+constexpr int suitRule(char c) {
     switch (c) {
         case 'C': case 'c': return 1;
         case 'S': case 's': return 2;
@@ -26,6 +26,29 @@ int suitOf(char c) {
         default: return 0;
     }
 }
+
+// The rules above for every byte, looked up: each byte of millions of piped lines passes
+// through them, and the chains of tests cost more than the chart.
+struct ByteTable {
+    bool blank[256] = {};
+    unsigned char value[256] = {};
+    unsigned char suit[256] = {};
+};
+constexpr ByteTable makeByteTable() {
+    ByteTable table;
+    for (int byte = 0; byte < 256; ++byte) {
+        const char c = static_cast<char>(byte);
+        table.blank[byte] = blankRule(c);
+        table.value[byte] = static_cast<unsigned char>(valueRule(c));
+        table.suit[byte] = static_cast<unsigned char>(suitRule(c));
+    }
+    return table;
+}
+constexpr ByteTable byteTable = makeByteTable();
+
+bool isBlank(char c) { return byteTable.blank[static_cast<unsigned char>(c)]; }
+int valueOf(char c) { return byteTable.value[static_cast<unsigned char>(c)]; }
+int suitOf(char c) { return byteTable.suit[static_cast<unsigned char>(c)]; }
 
 // One card's text into a card, or the reason it is not one.
 HandError parseCard(std::string_view token, Card& card) {

@@ -2,11 +2,9 @@
 
 #include <array>
 #include <atomic>
-#include <cstring>
 #include <exception>
 #include <functional>
 #include <thread>
-#include <type_traits>
 #include <vector>
 
 #include "support/lockstep.hpp"
@@ -29,12 +27,8 @@ bool onCoachRow(int row) {
 // coach blanks its rows in colours of its own.
 bool isBlank(const Cell& cell) { return cell.glyph == ' '; }
 
-// A cell is its bytes, with no padding: rows of equal bytes are equal rows. Most rows are,
-// and comparing them whole keeps the sanitizer build quick.
-static_assert(std::has_unique_object_representations_v<Cell>);
-bool sameRow(const TextScreen& a, const TextScreen& b, int row) {
-    return std::memcmp(a.rowCells(row).data(), b.rowCells(row).data(), a.rowCells(row).size_bytes()) == 0;
-}
+// Most rows are equal, and comparing them whole keeps the sanitizer build quick.
+bool sameRow(const TextScreen& a, const TextScreen& b, int row) { return a.sameRow(row, b); }
 
 std::string number(auto value) { return std::to_string(value); }
 

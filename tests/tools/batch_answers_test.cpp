@@ -1,0 +1,200 @@
+#include "tools/batch_answers.hpp"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace dw::test {
+namespace {
+
+using namespace tools;
+
+// Lines enough for several reads and many runs: hands, blank lines, bad lines, a line end
+// with a carriage return, and a last line without a line end.
+struct Batch {
+    std::string input;
+    std::string answers;  // what standard output must get
+    std::string errors;   // and standard error
+};
+
+Batch manyLines(int count) {
+    static const char* const hands[] = {"Tc Ts Jd Qs Kh", "2c 4d 6h 8s 9c", "10h jd qs kc 5h", "9s 9h 9d 9c Kd\r",
+                                        "Ah Kh Qh Jh Th", "3c 4d 5h 6s Ac"};
+    Batch batch;
+    for (int line = 1; line <= count; ++line) {
+        std::string text;
+        if (line % 1001 == 0) {
+            text = " \t";
+        } else if (line % 997 == 0) {
+            text = "Tc Ts Jd Qs";
+        } else if (line % 991 == 0) {
+            text = "Tc Ts Jd Qs Tc";
+        } else {
+            text = hands[line % 6];
+        }
+        const bool last = line == count;
+        batch.input += text + (last ? "" : "\n");
+        const HandParse parse = parseHand(text);
+        if (parse.cardCount == 0) continue;
+        if (parse.error != HandError::None) {
+            batch.errors += handErrorLine("line", line, parse);
+        } else {
+            appendAnswerLine(parse.hand, {}, batch.answers);
+        }
+    }
+    return batch;
+}
+
+// "" when the texts are the same, otherwise the first line where they part: megabytes of
+// answers would drown the report.
+std::string firstDifference(const std::string& got, const std::string& expected) {
+    if (got == expected) return "";
+    std::size_t at = 0;
+    while (at < got.size() && at < expected.size() && got[at] == expected[at]) ++at;
+    const std::size_t lineStart = got.rfind('\n', at == 0 ? 0 : at - 1);
+    const std::size_t from = lineStart == std::string::npos || at == 0 ? 0 : lineStart + 1;
+    const auto lineAt = [from](const std::string& text) { return text.substr(from, text.find('\n', from) - from); };
+    return "got \"" + lineAt(got) + "\", expected \"" + lineAt(expected) + "\" (byte " + std::to_string(at) + ")";
+}
+
+struct Captured {
+    BatchOutcome outcome;
+    std::string out;
+    std::string err;
+};
+
+Captured answer(std::FILE* in, int threads) {
+    char* outData = nullptr;
+    char* errData = nullptr;
+    std::size_t outSize = 0;
+    std::size_t errSize = 0;
+    std::FILE* out = open_memstream(&outData, &outSize);
+    std::FILE* err = open_memstream(&errData, &errSize);
+    Captured captured;
+    captured.outcome = answerInBatches(AnalyzeOptions{}, in, out, err, threads);
+    std::fclose(out);
+    std::fclose(err);
+    captured.out.assign(outData, outSize);
+    captured.err.assign(errData, errSize);
+    std::free(outData);
+    std::free(errData);
+    return captured;
+}
+
+// Past the first read and across dozens of runs, from a stream in memory and from a file,
+// on one thread and on several: every answer in input order, every error with its line.
+TEST(BatchAnswers, ManyLinesComeBackInOrderWithEveryErrorNumbered) {
+    const Batch batch = manyLines(400000);
+    ASSERT_GT(batch.input.size(), std::size_t{5} << 20);
+    for (const bool fromFile : {false, true}) {
+        for (const int threads : {1, 4}) {
+            SCOPED_TRACE(std::string(fromFile ? "file" : "memory") + ", threads " + std::to_string(threads));
+            std::string input = batch.input;
+            std::FILE* in = nullptr;
+            if (fromFile) {
+                in = std::tmpfile();
+                ASSERT_NE(in, nullptr);
+                ASSERT_EQ(std::fwrite(input.data(), 1, input.size(), in), input.size());
+                std::rewind(in);
+            } else {
+                in = fmemopen(input.data(), input.size(), "r");
+            }
+            const Captured captured = answer(in, threads);
+            std::fclose(in);
+            EXPECT_TRUE(captured.outcome.anyBad);
+            EXPECT_FALSE(captured.outcome.writeFailed);
+            EXPECT_EQ(firstDifference(captured.out, batch.answers), "");
+            EXPECT_EQ(firstDifference(captured.err, batch.errors), "");
+        }
+    }
+}
+
+// Reads the pipe until a line end comes, or gives up after a long wait so that a fault
+// fails the test instead of hanging it.
+std::string lineFrom(int fd) {
+    std::string line;
+    char c = 0;
+    while (line.empty() || line.back() != '\n') {
+        pollfd ready{fd, POLLIN, 0};
+        if (poll(&ready, 1, 30000) <= 0 || read(fd, &c, 1) != 1) return line + "<no answer>";
+        line += c;
+    }
+    return line;
+}
+
+// A program that writes one hand into a pipe and waits for its answer gets it before it
+// writes the next.
+TEST(BatchAnswers, APipeGetsEachAnswerBeforeItWritesMore) {
+    int toAnalyzer[2];
+    int fromAnalyzer[2];
+    ASSERT_EQ(pipe(toAnalyzer), 0);
+    ASSERT_EQ(pipe(fromAnalyzer), 0);
+    std::FILE* in = fdopen(toAnalyzer[0], "r");
+    std::FILE* out = fdopen(fromAnalyzer[1], "w");
+    char* errData = nullptr;
+    std::size_t errSize = 0;
+    std::FILE* err = open_memstream(&errData, &errSize);
+    ASSERT_TRUE(answersInBatches(AnalyzeOptions{}, in));
+    BatchOutcome outcome;
+    std::thread analyzer([&] {
+        outcome = answerInBatches(AnalyzeOptions{}, in, out, err, 4);
+        std::fclose(out);
+    });
+
+    const auto send = [&](const std::string& text) {
+        ASSERT_EQ(write(toAnalyzer[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    };
+    send("Tc Ts Jd Qs Kh\n");
+    EXPECT_EQ(lineFrom(fromAnalyzer[0]), "Tc Ts Jd Qs Kh  HDHHH  row 38  LowPair\n");
+    send("\nTc Ts\n9s 9h 9d 9c Kd\n");
+    EXPECT_EQ(lineFrom(fromAnalyzer[0]), "9s 9h 9d 9c Kd  HHHHD  row 4  FourOfAKind\n");
+    // Half a line waits for its end.
+    send("2c 4d 6h");
+    send(" 8s 9c\n");
+    EXPECT_EQ(lineFrom(fromAnalyzer[0]), "2c 4d 6h 8s 9c  DDDDD  row 73  Nothing\n");
+    close(toAnalyzer[1]);
+    analyzer.join();
+    std::fclose(in);
+    EXPECT_EQ(lineFrom(fromAnalyzer[0]), "<no answer>") << "nothing more after the end of the input";
+    close(fromAnalyzer[0]);
+    std::fclose(err);
+    EXPECT_EQ(std::string(errData, errSize), "dealwise-analyze: line 3: only 2 cards, a hand has five\n");
+    std::free(errData);
+    EXPECT_TRUE(outcome.anyBad);
+    EXPECT_FALSE(outcome.writeFailed);
+}
+
+TEST(BatchAnswers, OnlyAnswerLinesOfAnInputThatIsNoTerminal) {
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    AnalyzeOptions lines;
+    EXPECT_TRUE(answersInBatches(lines, file));
+    AnalyzeOptions arguments;
+    arguments.hands = {"Tc Ts Jd Qs Kh"};
+    EXPECT_FALSE(answersInBatches(arguments, file));
+    AnalyzeOptions values;
+    values.ev = true;
+    EXPECT_FALSE(answersInBatches(values, file));
+    std::fclose(file);
+
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    std::FILE* terminal = std::fopen(ptsname(master), "r");
+    ASSERT_NE(terminal, nullptr);
+    EXPECT_FALSE(answersInBatches(lines, terminal)) << "a person typing gets each answer as the line is typed";
+    std::fclose(terminal);
+    close(master);
+}
+
+}  // namespace
+}  // namespace dw::test
