@@ -1,8 +1,9 @@
 #pragma once
 // The exact values of a dealt hand's 32 holds, for the coach. The tables that make a hand's
-// values a matter of a microsecond take a tenth of a second to build, so they are built on a
-// thread of their own from the moment the engine exists; a hand valued before they are ready
-// takes one pass over the deck instead, which gives the same counts.
+// values a matter of a microsecond are built on a thread of their own from the moment the
+// engine exists, so that however long they take (a few milliseconds, more in a debugging
+// build) they are never on the path of a hand; a hand valued before they are ready takes one
+// pass over the deck instead, which gives the same counts.
 #include <atomic>
 #include <optional>
 #include <thread>
