@@ -246,6 +246,9 @@ TEST_F(TmuxMainMenu, UnusableTerminalsAreRefusedCleanly) {
         {"no cursor addressing", "TERM=dumb " + binary, "dealwise: a terminal of type 'dumb' cannot place the"},
         {"input not a terminal", "TERM=xterm-256color " + binary + " < /dev/null", "dealwise: needs a terminal"},
         {"no terminal type", "env -u TERM " + binary, "dealwise: TERM is not set"},
+        // the type is named, but what it holds cannot drive the terminal
+        {"a type with escapes", "TERM=\"$(printf 'x\\033[2J\\033]0;t\\007')\" " + binary,
+         "dealwise: cannot drive a terminal of type 'x\\x1b[2J\\x1b]0;t\\x07'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -258,6 +261,23 @@ TEST_F(TmuxMainMenu, UnusableTerminalsAreRefusedCleanly) {
         EXPECT_TRUE(after.row(after.rowStartingWith("EXITED ") - 1).starts_with(c.message)) << after.dump();
         EXPECT_EQ(pane->readFile("after"), pane->readFile("before"));
     }
+}
+
+// A game whose log cannot be opened (a runtime directory where nobody can create a file)
+// still plays, and says at the end that what was written to standard error was lost.
+TEST_F(TmuxMainMenu, ALogThatCannotBeKeptIsToldOf) {
+    pane->typeLine("cd " + pane->dir() + " && XDG_RUNTIME_DIR=/proc TERM=xterm-256color LC_ALL=C.UTF-8 " + binary +
+                   "; echo \"EXIT\"\"ED $?\"");
+    ASSERT_TRUE(walkToMainMenu(*pane, 15)) << pane->snapshot().dump();
+    pane->press("Escape");
+    ASSERT_TRUE(TmuxPane::waitFor([&] { return pane->snapshot().contains("QUIT VIDEO POKER ?"); }, 3));
+    pane->press("y");
+    ASSERT_TRUE(TmuxPane::waitFor([&] { return pane->snapshot().rowStartingWith("EXITED 0 ") != 0; }, 5))
+        << pane->snapshot().dump();
+    // The note is wider than the pane: its start is on a row of its own.
+    const PaneSnapshot after = pane->snapshot();
+    EXPECT_NE(after.rowStartingWith("dealwise: anything written to standard error while the game ran was lost"), 0)
+        << after.dump();
 }
 
 // Sizes other than 80 x 25: a larger terminal shows the screen in its middle; a smaller one

@@ -231,10 +231,7 @@ void TerminalSession::restore() noexcept {
     std::fflush(stdout);
     if (log_) {
         const std::string logged = log_->release();
-        if (!logged.empty()) {
-            std::fprintf(stderr, "dealwise: messages written while the game ran (kept in %s):\n%s%s",
-                         log_->path().c_str(), logged.c_str(), logged.back() == '\n' ? "" : "\n");
-        }
+        std::fputs(endOfGameNote(*log_, logged).c_str(), stderr);
     }
     restoreHandlers();
     if (activeSession == this) activeSession = nullptr;
