@@ -3,10 +3,12 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "support/tmux_pane.hpp"
 
@@ -50,6 +52,7 @@ protected:
         EXPECT_EQ(pane->readFile("after"), pane->readFile("before")) << "terminal modes not restored";
         EXPECT_EQ(pane->format("#{alternate_on}"), "0") << "still on the game's screen";
         EXPECT_EQ(pane->format("#{cursor_flag}"), "1") << "cursor left hidden";
+        EXPECT_EQ(pane->format("#{keypad_cursor_flag}#{keypad_flag}"), "00") << "keypad left in the game's mode";
         const PaneSnapshot after = pane->snapshot();
         EXPECT_TRUE(after.row(after.rowStartingWith(report) + 1).starts_with(TmuxPane::prompt))
             << "no prompt after the game:\n" << after.dump();
@@ -210,6 +213,41 @@ TEST_F(TmuxMainMenu, EndingSignalsDuringStartUpRestoreTheTerminal) {
         c.end(game);
         expectTerminalGivenBack(c.status);
     }
+}
+
+// Every signal whose default action ends a program, sent at the main menu: the game ends,
+// gives the terminal back and exits with 128 + the signal. A few games run side by side
+// (each start-up measurement keeps a core busy for its five seconds).
+TEST_F(TmuxMainMenu, EveryEndingSignalRestoresTheTerminal) {
+    const std::vector<int> signals{SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF,  SIGXCPU,      SIGXFSZ,  SIGSYS,
+                                   SIGTRAP, SIGPIPE, SIGIO,   SIGPWR,    SIGSTKFLT, SIGRTMIN, SIGRTMIN + 5, SIGRTMAX};
+    constexpr std::size_t sideBySide = 4;
+    for (std::size_t first = 0; first < signals.size(); first += sideBySide) {
+        const std::size_t last = std::min(signals.size(), first + sideBySide);
+        std::vector<std::unique_ptr<TmuxPane>> panes;
+        for (std::size_t i = first; i < last; ++i) {
+            panes.push_back(std::make_unique<TmuxPane>(80, 25));
+            panes.back()->startGame(binary);
+        }
+        for (std::size_t i = first; i < last; ++i) {
+            SCOPED_TRACE(signals[i]);
+            pane = std::move(panes[i - first]);
+            ASSERT_TRUE(walkToMainMenu(*pane, 30)) << pane->snapshot().dump();
+            const pid_t game = pane->gamePid();
+            ASSERT_GT(game, 0);
+            ASSERT_EQ(kill(game, signals[i]), 0);
+            expectTerminalGivenBack(std::to_string(128 + signals[i]));
+        }
+    }
+}
+
+// A CPU time limit reached during the start-up measurement, as it is met in earnest.
+TEST_F(TmuxMainMenu, ACpuLimitReachedInTheStartUpGivesTheTerminalBack) {
+    pane->typeLine("ulimit -S -t 1");
+    pane->startGame(binary);
+    // However slowly the second of processor time comes on a busy machine.
+    ASSERT_TRUE(TmuxPane::waitFor([&] { return gameEnded(pane->snapshot()); }, 60)) << pane->snapshot().dump();
+    expectTerminalGivenBack(std::to_string(128 + SIGXCPU));
 }
 
 // A crash cannot run the normal clean-up: the crash handler puts the modes back and leaves

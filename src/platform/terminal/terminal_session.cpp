@@ -15,6 +15,7 @@
 #include <exception>
 #include <stdexcept>
 #include <strings.h>
+#include <vector>
 
 #include "platform/platform.hpp"
 #include "platform/terminal/prepared_output.hpp"
@@ -48,31 +49,48 @@ void onResize(int) { resizePending.store(true); }
 struct HandledSignal {
     int number;
     void (*handler)(int);
+    struct sigaction previous;
 };
 
-// Curses would install its own handlers for some of these at start-up and exit without our
-// clean-up (or ignore the hang-up); having ours in place first keeps it from doing so.
-constexpr std::array<HandledSignal, 7> handledSignals{{
-    {SIGINT, onEndSignal},
-    {SIGTERM, onEndSignal},
-    {SIGHUP, onEndSignal},
-    {SIGQUIT, onEndSignal},
-    {SIGTSTP, onStop},
-    {SIGCONT, onContinue},
-    {SIGWINCH, onResize},
-}};
+// Every signal whose default action would end the program ends the game instead, by
+// unwinding, so the terminal is given back and the exit status tells the signal. (The crash
+// signals below are the exception: after a fault, unwinding cannot be trusted.) Curses would
+// install its own handlers for some of these at start-up and exit without our clean-up (or
+// ignore the hang-up); having ours in place first keeps it from doing so. A trap or a bad
+// system call would only come from outside here, so they end the game the same way.
+std::vector<HandledSignal> signalsToHandle() {
+    std::vector<HandledSignal> handled;
+    for (const int number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGVTALRM, SIGPROF,
+                             SIGXCPU, SIGXFSZ, SIGSYS, SIGTRAP, SIGIO,
+#ifdef SIGSTKFLT
+                             SIGSTKFLT,
+#endif
+#ifdef SIGPWR
+                             SIGPWR,
+#endif
+                             }) {
+        handled.push_back({number, onEndSignal, {}});
+    }
+    // The real-time signals the C library leaves to programs: none of them is used here.
+    for (int number = SIGRTMIN; number <= SIGRTMAX; ++number) handled.push_back({number, onEndSignal, {}});
+    handled.push_back({SIGTSTP, onStop, {}});
+    handled.push_back({SIGCONT, onContinue, {}});
+    handled.push_back({SIGWINCH, onResize, {}});
+    return handled;
+}
 
-std::array<struct sigaction, handledSignals.size()> previousActions{};
+std::vector<HandledSignal> handledSignals;
 
 void installHandlers() {
-    for (std::size_t i = 0; i < handledSignals.size(); ++i) {
+    handledSignals = signalsToHandle();
+    for (HandledSignal& signal : handledSignals) {
         struct sigaction action {};
-        action.sa_handler = handledSignals[i].handler;
+        action.sa_handler = signal.handler;
         sigemptyset(&action.sa_mask);
         // Restarted reads and writes keep curses' output whole; the waits that matter (poll,
         // nanosleep) return early on a signal all the same.
         action.sa_flags = SA_RESTART;
-        sigaction(handledSignals[i].number, &action, &previousActions[i]);
+        sigaction(signal.number, &action, &signal.previous);
     }
 }
 
@@ -104,7 +122,9 @@ void onCrash(int signal) {
 
 void noteHowToLeaveScreen() {
     leaveScreen.reset();
-    for (const char* name : {"rmcup", "sgr0", "cnorm"}) leaveScreen.appendTerminfo(tigetstr(name));
+    // What the end of curses would send: the keypad back to normal, the game's screen left,
+    // the colours ended, the cursor shown.
+    for (const char* name : {"rmkx", "rmcup", "sgr0", "cnorm"}) leaveScreen.appendTerminfo(tigetstr(name));
 }
 
 void installCrashHandlers() {
@@ -120,9 +140,8 @@ void installCrashHandlers() {
 }
 
 void restoreHandlers() {
-    for (std::size_t i = 0; i < handledSignals.size(); ++i) {
-        sigaction(handledSignals[i].number, &previousActions[i], nullptr);
-    }
+    for (const HandledSignal& signal : handledSignals) sigaction(signal.number, &signal.previous, nullptr);
+    handledSignals.clear();
 #if DEALWISE_CRASH_HANDLERS
     for (std::size_t i = 0; i < crashSignals.size(); ++i) sigaction(crashSignals[i], &previousCrashActions[i], nullptr);
 #endif
