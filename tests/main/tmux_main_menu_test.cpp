@@ -348,11 +348,19 @@ TEST_F(TmuxMainMenu, PlainLocaleDrawsWithFallbackGlyphs) {
     ASSERT_TRUE(TmuxPane::waitFor([&] {
         return pane->snapshot().text(23, 9, 25) == "Press any key to continue";
     }, 10)) << pane->snapshot().dump();
-    const PaneSnapshot credits = pane->snapshot();
+    // The suit symbols run round the banner, through both ends of its row: the picture to
+    // check is one with neither of them there, whenever that comes.
+    const std::string banner = "           DEALWISE           ";
+    std::optional<PaneSnapshot> shown;
+    ASSERT_TRUE(TmuxPane::waitFor([&] {
+        shown = pane->snapshot();
+        return shown->text(4, 25, 30) == banner;
+    }, 30)) << shown->dump();
+    const PaneSnapshot& credits = *shown;
     // The line-drawing characters read back as their VT100 letters.
     EXPECT_EQ(credits.text(2, 24, 32), "l" + std::string(30, 'q') + "k") << credits.dump();
     EXPECT_EQ(credits.text(7, 24, 32), "m" + std::string(30, 'q') + "j");
-    EXPECT_EQ(credits.text(4, 25, 30), "           DEALWISE           ");
+    EXPECT_EQ(credits.text(4, 25, 30), banner);
     for (int row = 1; row <= 25; ++row) {
         for (int column = 1; column <= 80; ++column) {
             const char32_t c = credits.cell(row, column).character;
