@@ -1,6 +1,7 @@
 #include "platform/terminal/terminal_session.hpp"
 
 #include <curses.h>
+#include <fcntl.h>
 #include <langinfo.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -8,6 +9,7 @@
 
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
@@ -37,14 +39,35 @@ std::atomic<bool> continuePending{false};
 std::atomic<bool> resizePending{false};
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
 
+// Written to by the handlers, so that a wait on the keyboard ends at once for what they
+// noted, whichever thread the signal interrupted and however close before the wait it came.
+int wakePipe[2] = {-1, -1};
+
+void wakeWaiters() {
+    const int savedErrno = errno;
+    const char byte = 0;
+    [[maybe_unused]] const ssize_t written = write(wakePipe[1], &byte, 1);
+    errno = savedErrno;
+}
+
 void onEndSignal(int signal) {
     int none = 0;
     endingSignalNumber.compare_exchange_strong(none, signal);
     requestShutdown();
+    wakeWaiters();
 }
-void onStop(int) { stopPending.store(true); }
-void onContinue(int) { continuePending.store(true); }
-void onResize(int) { resizePending.store(true); }
+void onStop(int) {
+    stopPending.store(true);
+    wakeWaiters();
+}
+void onContinue(int) {
+    continuePending.store(true);
+    wakeWaiters();
+}
+void onResize(int) {
+    resizePending.store(true);
+    wakeWaiters();
+}
 
 struct HandledSignal {
     int number;
@@ -82,6 +105,8 @@ std::vector<HandledSignal> signalsToHandle() {
 std::vector<HandledSignal> handledSignals;
 
 void installHandlers() {
+    // A full pipe already wakes every waiter: a handler must never block on it.
+    if (wakePipe[0] < 0 && pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) != 0) wakePipe[0] = wakePipe[1] = -1;
     handledSignals = signalsToHandle();
     for (HandledSignal& signal : handledSignals) {
         struct sigaction action {};
@@ -142,6 +167,10 @@ void installCrashHandlers() {
 void restoreHandlers() {
     for (const HandledSignal& signal : handledSignals) sigaction(signal.number, &signal.previous, nullptr);
     handledSignals.clear();
+    for (int& end : wakePipe) {
+        if (end >= 0) close(end);
+        end = -1;
+    }
 #if DEALWISE_CRASH_HANDLERS
     for (std::size_t i = 0; i < crashSignals.size(); ++i) sigaction(crashSignals[i], &previousCrashActions[i], nullptr);
 #endif
@@ -178,6 +207,15 @@ bool localeIsUtf8() {
 // ---- the session ---------------------------------------------------------------------------
 
 int TerminalSession::endingSignal() noexcept { return endingSignalNumber.load(); }
+
+int terminalWakeDescriptor() noexcept { return wakePipe[0]; }
+
+void clearTerminalWakes() noexcept {
+    char bytes[64];
+    if (wakePipe[0] < 0) return;
+    while (read(wakePipe[0], bytes, sizeof bytes) > 0) {
+    }
+}
 
 bool terminalAttentionPending() noexcept {
     return stopPending.load(std::memory_order_relaxed) || continuePending.load(std::memory_order_relaxed) ||
