@@ -105,7 +105,8 @@ std::vector<HandledSignal> signalsToHandle() {
 std::vector<HandledSignal> handledSignals;
 
 void installHandlers() {
-    // A full pipe already wakes every waiter: a handler must never block on it.
+    // Made once, for every session of the program. A full pipe already wakes every waiter: a
+    // handler must never block on it.
     if (wakePipe[0] < 0 && pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) != 0) wakePipe[0] = wakePipe[1] = -1;
     handledSignals = signalsToHandle();
     for (HandledSignal& signal : handledSignals) {
@@ -167,10 +168,7 @@ void installCrashHandlers() {
 void restoreHandlers() {
     for (const HandledSignal& signal : handledSignals) sigaction(signal.number, &signal.previous, nullptr);
     handledSignals.clear();
-    for (int& end : wakePipe) {
-        if (end >= 0) close(end);
-        end = -1;
-    }
+    // The wake pipe stays open: a handler still running on another thread may write to it.
 #if DEALWISE_CRASH_HANDLERS
     for (std::size_t i = 0; i < crashSignals.size(); ++i) sigaction(crashSignals[i], &previousCrashActions[i], nullptr);
 #endif

@@ -49,7 +49,7 @@ private:
 
 // Readable whenever a signal handler has noted something since the last clearTerminalWakes:
 // a wait that polls it along with the keyboard ends at once for an end request, a stop, a
-// continue or a resize. -1 while no session is active.
+// continue or a resize. -1 before the first session.
 int terminalWakeDescriptor() noexcept;
 void clearTerminalWakes() noexcept;
 
