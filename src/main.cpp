@@ -34,6 +34,7 @@
 #include "platform/terminal/wall_clock.hpp"
 #include "session/entry_points.hpp"
 #include "state/game.hpp"
+#include "text/terminal_text.hpp"
 
 namespace {
 
@@ -252,15 +253,17 @@ int main(int argc, char** argv) {
     }
     const ParsedCommandLine parsed = parseCommandLine(argc, argv);
     if (parsed.unexpected) {
-        std::fprintf(stderr, "dealwise: unexpected argument '%s' (try --help)\n", parsed.unexpected);
+        std::fprintf(stderr, "dealwise: unexpected argument '%s' (try --help)\n",
+                     dw::escapeControls(parsed.unexpected).c_str());
         return exitBadArgument;
     }
     if (parsed.options.progress) return printProgress(parsed.options);
     try {
         return runOnTerminal(parsed.options);
     } catch (const std::exception& error) {
-        // The session has already given the terminal back while unwinding.
-        std::fprintf(stderr, "dealwise: %s\n", error.what());
+        // The session has already given the terminal back while unwinding. The reason may
+        // quote the environment (the terminal's type), which must not drive the terminal.
+        std::fprintf(stderr, "dealwise: %s\n", dw::escapeControls(error.what()).c_str());
         return exitFailure;
     }
 }

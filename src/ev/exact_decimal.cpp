@@ -4,11 +4,15 @@
 
 namespace dw {
 
-std::string decimalText(std::int64_t numerator, std::int64_t denominator, int places) {
-    // 128 bits: the largest numerators (about 2e18) times 10^18 still fit.
-    __extension__ typedef __int128 Wide;
+namespace {
+
+__extension__ typedef __int128 Wide;
+
+// 128 bits: the largest numerators (about 2e18) times 10^18 still fit, and so do the scaled
+// ones (below 2^90) times 10^8.
+std::string wideDecimalText(Wide numerator, std::int64_t denominator, int places) {
     const bool negative = numerator < 0;
-    const Wide magnitude = negative ? -static_cast<Wide>(numerator) : static_cast<Wide>(numerator);
+    const Wide magnitude = negative ? -numerator : numerator;
     Wide scale = 1;
     for (int i = 0; i < places; ++i) scale *= 10;
     const Wide rounded = (magnitude * scale * 2 + denominator) / (static_cast<Wide>(denominator) * 2);
@@ -24,6 +28,16 @@ std::string decimalText(std::int64_t numerator, std::int64_t denominator, int pl
         text += '.' + tail;
     }
     return text;
+}
+
+}  // namespace
+
+std::string decimalText(std::int64_t numerator, std::int64_t denominator, int places) {
+    return wideDecimalText(numerator, denominator, places);
+}
+
+std::string scaledDecimalText(std::int64_t numerator, std::int64_t factor, std::int64_t denominator, int places) {
+    return wideDecimalText(static_cast<Wide>(numerator) * factor, denominator, places);
 }
 
 std::string fractionText(std::int64_t numerator, std::int64_t denominator) {

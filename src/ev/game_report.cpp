@@ -13,15 +13,16 @@ constexpr int returnPlaces = 12;
 
 std::string returnLine(std::string_view label, std::int64_t paid, std::int64_t denominator) {
     return "  " + padded(std::string(label), 12) + std::to_string(paid) + " / " + std::to_string(denominator) +
-           " = " + decimalText(paid, denominator, returnPlaces) + "  (" + decimalText(paid * 100, denominator, 4) +
+           " = " + decimalText(paid, denominator, returnPlaces) + "  (" + scaledDecimalText(paid, 100, denominator, 4) +
            " %)\n";
 }
 
 // Coins of the five-coin bet lost per `hands` hands, from pay per coin over drawDenominator
-// summed over `deals` deals.
+// summed over `deals` deals. The sum fits 64 bits for every pay --pay accepts; scaled by the
+// coins and the hands it may not.
 std::string lostCoins(std::int64_t lost, std::int64_t deals, std::int64_t hands) {
     if (deals == 0) return "-";
-    return decimalText(lost * coinsBet * hands, deals * drawDenominator, 6);
+    return scaledDecimalText(lost, coinsBet * hands, deals * drawDenominator, 6);
 }
 
 void appendReturns(const GameAnalysis& game, std::string& text) {

@@ -7,6 +7,7 @@
 #include "help/title_box.hpp"
 #include "presentation/banner.hpp"
 #include "presentation/placed_text.hpp"
+#include "presentation/resting.hpp"
 #include "presentation/styles.hpp"
 
 namespace dw {
@@ -89,8 +90,7 @@ constexpr int rulesFirstRow = 6, rulesColumn = 10;
 // ---- drawing -------------------------------------------------------------------------------
 
 void waitForAnyKey(Platform& pc) {
-    while (!pc.readKey()) {
-    }
+    while (!pc.readKey()) restUntilKey(pc);
 }
 
 void showCreditsPage(Game& game, Platform& pc) {

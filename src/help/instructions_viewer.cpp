@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "presentation/placed_text.hpp"
+#include "presentation/resting.hpp"
 #include "presentation/styles.hpp"
 #include "help/help_screens.hpp"
 
@@ -54,6 +55,7 @@ struct OpenDevices {
 Key nextKey(Platform& pc) {
     for (;;) {
         if (const auto key = pc.readKey()) return *key;
+        restUntilKey(pc);
         pc.waitForKey(pollSeconds);
     }
 }

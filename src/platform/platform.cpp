@@ -55,6 +55,11 @@ bool Platform::waitForKey(double seconds) {
     return devices_.keyboard.waitForKey(seconds);
 }
 
+void Platform::rest(double seconds) {
+    present();
+    devices_.keyboard.rest(seconds);
+}
+
 double Platform::secondsSinceMidnight() {
     checkShutdown();
     return devices_.clock.secondsSinceMidnight();

@@ -47,6 +47,11 @@ public:
     // Waits until a key is queued or the seconds have passed; the key stays queued.
     // True when a key is waiting.
     virtual bool waitForKey(double seconds) = 0;
+    // Said by a screen that waits, between two empty reads, when nothing it shows can change
+    // before a key comes or the seconds have passed. The real keyboard sleeps until then (a
+    // key stays queued); one whose empty reads already move a virtual clock on may return
+    // at once.
+    virtual void rest(double seconds) = 0;
 };
 
 class Clock {
@@ -173,6 +178,7 @@ public:
     // Keyboard. Each call first shows what has been drawn.
     std::optional<Key> readKey();
     bool waitForKey(double seconds);
+    void rest(double seconds);
 
     // Time.
     double secondsSinceMidnight();

@@ -45,6 +45,10 @@ void drawBannerFrame(Platform& pc, std::string_view subtitle) {
     useStyle(screen, style::prompt);
 }
 
-void showClock(Platform& pc) { pc.screen().printAt(1, 74, pc.timeOfDay().substr(0, 5)); }
+double showClock(Platform& pc) {
+    const double now = pc.secondsSinceMidnight();
+    pc.screen().printAt(1, 74, formatTimeOfDay(now).substr(0, 5));
+    return now;
+}
 
 }  // namespace dw

@@ -15,7 +15,8 @@ void drawBanner(TextScreen& screen, int topRow, std::string_view subtitle);
 // Leaves blue on light grey.
 void drawBannerFrame(Platform& pc, std::string_view subtitle);
 
-// "hh:mm" at row 1, column 74, in the colour in effect.
-void showClock(Platform& pc);
+// "hh:mm" at row 1, column 74, in the colour in effect. Returns the time of day it shows, in
+// seconds since midnight, so that a screen that waits knows when the clock must change.
+double showClock(Platform& pc);
 
 }  // namespace dw

@@ -8,6 +8,7 @@
 #include "presentation/pacing.hpp"
 #include "presentation/placed_text.hpp"
 #include "presentation/sound_effects.hpp"
+#include "presentation/resting.hpp"
 #include "presentation/styles.hpp"
 #include "session/coaching.hpp"
 #include "session/letter_keys.hpp"
@@ -145,7 +146,7 @@ Entry selectHolds(Game& game, Platform& pc) {
     for (;;) {
         const std::optional<Key> key = pc.readKey();
         useStyle(screen, style::text);
-        showClock(pc);
+        const double shownAt = showClock(pc);
         if (game.stick.joystickPresent) {
             for (int position = 1; position <= 5; ++position) {
                 if (play.cursorPosition == position) joystickStep(game, pc, position);
@@ -189,6 +190,8 @@ Entry selectHolds(Game& game, Platform& pc) {
                 printText(screen, autoDealOffNotice);
             }
         }
+        // Only the clock changes by itself; a stick is read on every pass.
+        if (!key && !game.stick.joystickPresent) restUntilKeyOrNextMinute(pc, shownAt);
     }
 }
 

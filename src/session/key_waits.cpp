@@ -1,6 +1,7 @@
 #include "session/key_waits.hpp"
 
 #include "presentation/banner.hpp"
+#include "presentation/resting.hpp"
 
 namespace dw {
 
@@ -25,8 +26,9 @@ void waitForAnyKey(Platform& pc) {
 
 Key waitForKeyShowingClock(Platform& pc) {
     for (;;) {
-        showClock(pc);
+        const double shownAt = showClock(pc);
         if (const std::optional<Key> key = pc.readKey()) return *key;
+        restUntilKeyOrNextMinute(pc, shownAt);
     }
 }
 

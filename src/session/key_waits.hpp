@@ -10,8 +10,8 @@ void waitForKeyValue(Platform& pc, Key wanted);
 // Reads keys until any key is read, and drops it.
 void waitForAnyKey(Platform& pc);
 // The first key read, the clock drawn before every read in the colour in effect, so that
-// it keeps time while the screen waits. Reads without sleeping between them: an empty read
-// of the real keyboard already blocks for a moment.
+// it keeps time while the screen waits. Between reads it sleeps until a key comes or the
+// clock must change.
 Key waitForKeyShowingClock(Platform& pc);
 
 }  // namespace dw

@@ -7,6 +7,7 @@
 
 #include "help/title_box.hpp"
 #include "presentation/placed_text.hpp"
+#include "presentation/resting.hpp"
 #include "presentation/styles.hpp"
 #include "session/entry_points.hpp"
 
@@ -100,7 +101,11 @@ MenuChoice runMainMenu(Game& game, Platform& pc) {
             game.play.playMode = PlayMode::YouPlay;
             return MenuChoice::Play;
         }
-        if (!key) continue;
+        if (!key) {
+            // Nothing here changes by itself; with a stick, its button is read on every pass.
+            if (!game.stick.joystickPresent) restUntilKey(pc);
+            continue;
+        }
         if (const auto choice = actOnKey(game, screen, *key)) return *choice;
     }
 }

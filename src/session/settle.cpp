@@ -7,6 +7,7 @@
 #include "presentation/banner.hpp"
 #include "presentation/pacing.hpp"
 #include "presentation/status_line.hpp"
+#include "presentation/resting.hpp"
 #include "presentation/styles.hpp"
 #include "session/key_waits.hpp"
 #include "session/letter_keys.hpp"
@@ -50,12 +51,13 @@ std::optional<Entry> waitForDeal(Game& game, Platform& pc) {
         const std::optional<Key> key = pc.readKey();
         if (isLetter(key, 'X')) return playAgain(game, pc);
         useStyle(screen, style::text);
-        showClock(pc);
+        const double shownAt = showClock(pc);
         useStyle(screen, style::prompt);
         if (key == keyEsc) return Entry::ConfirmQuit;
         if (key == keySpace) return std::nullopt;
         if (stickHeld(game, pc, StickDirection::Up)) return std::nullopt;
         if (stickHeld(game, pc, StickDirection::Down)) return playAgain(game, pc);
+        if (!key && !game.stick.joystickPresent) restUntilKeyOrNextMinute(pc, shownAt);
     }
 }
 
@@ -71,6 +73,7 @@ Entry continueAfterReplay(Game& game, Platform& pc) {
         if (key == keyEsc) return Entry::ConfirmQuit;
         if (stickHeld(game, pc, StickDirection::Up)) return Entry::NewHand;
         if (stickHeld(game, pc, StickDirection::Down)) return playAgain(game, pc);
+        if (!key && !game.stick.joystickPresent) restUntilKey(pc);
     }
 }
 

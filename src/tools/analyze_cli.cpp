@@ -10,6 +10,8 @@
 #include "ev/game_report.hpp"
 #include "ev/pay_schedule.hpp"
 #include "ev/report_text.hpp"
+#include "text/bounded_lines.hpp"
+#include "text/terminal_text.hpp"
 #include "tools/batch_answers.hpp"
 
 namespace dw::tools {
@@ -248,9 +250,13 @@ void appendAnswerLine(const ParsedHand& hand, const std::vector<AnswerColumn>& c
     text += '\n';
 }
 
-std::string handErrorLine(std::string_view where, long number, const HandParse& parse) {
-    return std::string(programName) + ": " + std::string(where) + " " + std::to_string(number) + ": " +
-           describeHandError(parse) + "\n";
+std::string handErrorLine(std::string_view where, long number, const std::string& problem) {
+    return std::string(programName) + ": " + std::string(where) + " " + std::to_string(number) + ": " + problem +
+           "\n";
+}
+
+std::string tooLongProblem() {
+    return "longer than " + std::to_string(maxHandLineBytes) + " bytes, which no hand is";
 }
 
 namespace {
@@ -282,9 +288,9 @@ public:
 
     // An error names its line; the answers before it are written first so that both read in
     // order when they share a terminal.
-    void error(std::string_view where, long number, const HandParse& parse) {
+    void error(std::string_view where, long number, const std::string& problem) {
         flush();
-        std::fputs(handErrorLine(where, number, parse).c_str(), err_);
+        std::fputs(handErrorLine(where, number, problem).c_str(), err_);
         std::fflush(err_);
     }
 
@@ -313,24 +319,22 @@ private:
 // which are no hand, while an empty argument is a hand with no cards.
 class HandTexts {
 public:
-    HandTexts(const std::vector<std::string_view>& arguments, std::FILE* in)
-        : arguments_(arguments), in_(arguments.empty() ? in : nullptr) {}
-    ~HandTexts() { std::free(line_); }
-    HandTexts(const HandTexts&) = delete;
-    HandTexts& operator=(const HandTexts&) = delete;
+    using Status = BoundedLineReader::Status;
 
-    // The next text, valid until the next call; false at the end.
-    bool next(std::string_view& text) {
+    HandTexts(const std::vector<std::string_view>& arguments, std::FILE* in)
+        : arguments_(arguments), in_(arguments.empty() ? in : nullptr), lines_(in, maxHandLineBytes) {}
+
+    // The next text, valid until the next call: a Line, or a TooLong line that is not kept;
+    // End when there are no more, ReadError when the input could not be read.
+    Status next(std::string_view& text) {
         if (in_ == nullptr) {
-            if (number_ == static_cast<long>(arguments_.size())) return false;
+            if (number_ == static_cast<long>(arguments_.size())) return Status::End;
             text = arguments_[static_cast<std::size_t>(number_++)];
-            return true;
+            return Status::Line;
         }
-        const ssize_t length = getline(&line_, &lineCapacity_, in_);
-        if (length < 0) return false;
-        ++number_;
-        text = std::string_view(line_, static_cast<std::size_t>(length));
-        return true;
+        const Status status = lines_.next(text);
+        if (status == Status::Line || status == Status::TooLong) ++number_;
+        return status;
     }
 
     long number() const { return number_; }  // of the last text, from 1
@@ -338,13 +342,13 @@ public:
     bool blankIsNoHand() const { return in_ != nullptr; }
     // A person typing hands at a terminal.
     bool typed() const { return in_ != nullptr && isatty(fileno(in_)) != 0; }
+    int readError() const { return lines_.readError(); }
 
 private:
     const std::vector<std::string_view>& arguments_;
     std::FILE* in_;  // null when the texts are the arguments
     long number_ = 0;
-    char* line_ = nullptr;
-    std::size_t lineCapacity_ = 0;
+    BoundedLineReader lines_;
 };
 
 bool writeAll(const std::string& text, std::FILE* out) {
@@ -356,11 +360,13 @@ bool writeAll(const std::string& text, std::FILE* out) {
 int runAnalyze(const AnalyzeOptions& options, std::FILE* in, std::FILE* out, std::FILE* err) {
     bool anyBad = false;
     bool writeFailed = false;
+    int readError = 0;
     if (options.game) {
         writeFailed = !writeAll(gameReport(analyseGame(DrawTables::build(), options.evSettings.schedule)), out);
     } else if (answersInBatches(options, in)) {
         const BatchOutcome batches = answerInBatches(options, in, out, err);
         anyBad = batches.anyBad;
+        readError = batches.readError;
         writeFailed = batches.writeFailed || std::fflush(out) != 0;
         if (batches.writeFailed) errno = batches.writeError;
     } else {
@@ -368,11 +374,20 @@ int runAnalyze(const AnalyzeOptions& options, std::FILE* in, std::FILE* out, std
         AnswerWriter writer(out, err, texts.typed());
         if (options.ev) writer.valueEveryHold(&options.evSettings);
         std::string_view text;
-        while (texts.next(text)) {
+        for (HandTexts::Status status; (status = texts.next(text)) != HandTexts::Status::End;) {
+            if (status == HandTexts::Status::ReadError) {
+                readError = texts.readError();
+                break;
+            }
+            if (status == HandTexts::Status::TooLong) {
+                writer.error(texts.unit(), texts.number(), tooLongProblem());
+                anyBad = true;
+                continue;
+            }
             const HandParse parse = parseHand(text);
             if (parse.cardCount == 0 && texts.blankIsNoHand()) continue;
             if (parse.error != HandError::None) {
-                writer.error(texts.unit(), texts.number(), parse);
+                writer.error(texts.unit(), texts.number(), describeHandError(parse));
                 anyBad = true;
             } else {
                 writer.answer(parse.hand, options.columns);
@@ -381,9 +396,15 @@ int runAnalyze(const AnalyzeOptions& options, std::FILE* in, std::FILE* out, std
         writer.flush();
         writeFailed = writer.failed() || std::fflush(out) != 0;
     }
+    const int writeError = errno;
+    if (readError != 0) {
+        std::fprintf(err, "%s: cannot read standard input: %s\n", std::string(programName).c_str(),
+                     std::strerror(readError));
+        return 1;
+    }
     if (writeFailed) {
-        const std::string reason = std::strerror(errno);
-        std::fprintf(err, "%s: cannot write the answers: %s\n", std::string(programName).c_str(), reason.c_str());
+        std::fprintf(err, "%s: cannot write the answers: %s\n", std::string(programName).c_str(),
+                     std::strerror(writeError));
         return 1;
     }
     return anyBad ? 1 : 0;
@@ -393,13 +414,17 @@ int analyzeMain(int argc, const char* const* argv, std::FILE* in, std::FILE* out
     AnalyzeOptions options;
     std::string error;
     if (!parseOptions(argc, argv, options, error)) {
-        std::fprintf(err, "%s: %s (try --help)\n", std::string(programName).c_str(), error.c_str());
+        // The message quotes the arguments: what they hold must not drive the terminal.
+        std::fprintf(err, "%s: %s (try --help)\n", std::string(programName).c_str(), escapeControls(error).c_str());
         return 2;
     }
     if (options.help) {
-        const std::string text = helpText();
-        std::fwrite(text.data(), 1, text.size(), out);
-        return std::fflush(out) == 0 ? 0 : 1;
+        if (!writeAll(helpText(), out)) {
+            const std::string reason = std::strerror(errno);
+            std::fprintf(err, "%s: cannot write the help: %s\n", std::string(programName).c_str(), reason.c_str());
+            return 1;
+        }
+        return 0;
     }
     return runAnalyze(options, in, out, err);
 }

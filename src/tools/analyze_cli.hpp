@@ -73,8 +73,13 @@ std::string helpText();
 void appendAnswerLine(const ParsedHand& hand, const std::vector<AnswerColumn>& columns, std::string& text);
 
 // "dealwise-analyze: line 4: unknown value ..." with its line end: where is "line" or
-// "argument", number counts from 1.
-std::string handErrorLine(std::string_view where, long number, const HandParse& parse);
+// "argument", number counts from 1, problem is describeHandError's or tooLongProblem's.
+std::string handErrorLine(std::string_view where, long number, const std::string& problem);
+
+// No hand is anywhere near this long; a longer line is read to its end without being kept,
+// so memory stays flat whatever the input.
+inline constexpr std::size_t maxHandLineBytes = 4096;
+std::string tooLongProblem();
 
 // Answers every hand of the options, or every line of in when there are none. Returns 0, or
 // 1 when any hand could not be read (its error goes to err and the rest are still answered).

@@ -77,6 +77,12 @@ public:
         return ended_ || wholeLines() > 0;
     }
 
+    // The errno of a read that failed, which ended the input; 0 when it simply ended.
+    int readError() const {
+        const std::lock_guard lock(mutex_);
+        return readError_;
+    }
+
 private:
     std::size_t wholeLines() const {
         const std::size_t lastLineEnd = read_.rfind('\n');
@@ -91,19 +97,21 @@ private:
                 changed_.wait(lock, [&] { return stopped_ || read_.size() < mostReadAhead; });
                 if (stopped_) return;
             }
-            const std::size_t got = fd_ >= 0 ? readDescriptor(piece.get()) : std::fread(piece.get(), 1, readSize, in_);
+            int error = 0;
+            const std::size_t got = fd_ >= 0 ? readDescriptor(piece.get(), error) : readStream(piece.get(), error);
             {
                 const std::lock_guard lock(mutex_);
-                read_.append(piece.get(), got);
+                keepBounded(std::string_view(piece.get(), got));
                 ended_ = got == 0;
+                readError_ = error;
             }
             changed_.notify_all();
             if (got == 0) return;
         }
     }
 
-    // 0 at the end of the input or on an error.
-    std::size_t readDescriptor(char* into) const {
+    // 0 at the end of the input or on an error, whose errno goes to error.
+    std::size_t readDescriptor(char* into, int& error) const {
         for (;;) {
             const ssize_t got = read(fd_, into, readSize);
             if (got >= 0) return static_cast<std::size_t>(got);
@@ -114,7 +122,31 @@ private:
                 pollfd ready{fd_, POLLIN, 0};
                 if (poll(&ready, 1, -1) >= 0 || errno == EINTR) continue;
             }
+            error = errno;
             return 0;
+        }
+    }
+
+    std::size_t readStream(char* into, int& error) const {
+        const std::size_t got = std::fread(into, 1, readSize, in_);
+        if (got == 0 && std::ferror(in_)) error = errno != 0 ? errno : EIO;
+        return got;
+    }
+
+    // Appends what was read, but of a line longer than maxHandLineBytes only one byte more
+    // than that, enough to tell it is too long: a line of a gigabyte takes no more memory
+    // than one of a few kilobytes.
+    void keepBounded(std::string_view piece) {
+        constexpr std::size_t kept = maxHandLineBytes + 1;
+        while (!piece.empty()) {
+            const std::size_t lineEnd = piece.find('\n');
+            const std::size_t length = lineEnd == std::string_view::npos ? piece.size() : lineEnd;
+            if (lineLength_ < kept) read_.append(piece.substr(0, std::min(length, kept - lineLength_)));
+            lineLength_ += length;
+            if (lineEnd == std::string_view::npos) return;
+            read_ += '\n';
+            lineLength_ = 0;
+            piece.remove_prefix(lineEnd + 1);
         }
     }
 
@@ -123,7 +155,9 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     std::string read_;  // read and not yet taken
+    std::size_t lineLength_ = 0;  // of the line being read, whole, though only its start is kept
     bool ended_ = false;
+    int readError_ = 0;
     bool stopped_ = false;
     std::thread thread_;  // last: it starts at once and uses the rest
 };
@@ -136,6 +170,7 @@ struct RunAnswers {
         std::size_t at;    // the error follows the answers before this offset
         long line;         // counted from the run's first line, 0 for it
         HandParse parse;   // views into the input, which is kept until the run is written
+        bool tooLong;      // longer than any hand: the parse is not looked at
     };
     std::vector<Error> errors;
     long lines = 0;
@@ -151,11 +186,16 @@ void answerRun(const AnalyzeOptions& options, std::string_view text, RunAnswers&
     for (std::size_t start = 0; start < text.size(); ++run.lines) {
         const std::size_t lineEnd = text.find('\n', start);
         const std::size_t end = lineEnd == std::string_view::npos ? text.size() : lineEnd + 1;
-        const HandParse parse = parseHand(text.substr(start, end - start));
+        const std::string_view line = text.substr(start, end - start);
         start = end;
+        if (line.size() - (line.ends_with('\n') ? 1 : 0) > maxHandLineBytes) {
+            run.errors.push_back({run.answers.size(), run.lines, HandParse{}, true});
+            continue;
+        }
+        const HandParse parse = parseHand(line);
         if (parse.cardCount == 0) continue;  // a blank line is no hand
         if (parse.error != HandError::None) {
-            run.errors.push_back({run.answers.size(), run.lines, parse});
+            run.errors.push_back({run.answers.size(), run.lines, parse, false});
         } else {
             appendAnswerLine(parse.hand, options.columns, run.answers);
         }
@@ -173,7 +213,8 @@ public:
         for (const RunAnswers::Error& error : run.errors) {
             writeAnswers(std::string_view(run.answers).substr(from, error.at - from));
             from = error.at;
-            std::fputs(handErrorLine("line", firstLine + error.line, error.parse).c_str(), err_);
+            const std::string problem = error.tooLong ? tooLongProblem() : describeHandError(error.parse);
+            std::fputs(handErrorLine("line", firstLine + error.line, problem).c_str(), err_);
             std::fflush(err_);
             outcome_.anyBad = true;
         }
@@ -243,7 +284,9 @@ BatchOutcome answerInBatches(const AnalyzeOptions& options, std::FILE* in, std::
         // Whoever writes the input may be waiting for these answers before writing more.
         if (!reader.linesWaiting()) output.flush();
     }
-    return output.outcome();
+    BatchOutcome outcome = output.outcome();
+    outcome.readError = reader.readError();
+    return outcome;
 }
 
 }  // namespace dw::tools

@@ -18,6 +18,7 @@ struct BatchOutcome {
     bool anyBad = false;       // a line held no hand; its error went to err
     bool writeFailed = false;  // an answer could not be written
     int writeError = 0;        // errno of that failure
+    int readError = 0;         // errno of a read that failed and ended the input, else 0
 };
 
 // As runAnalyze for such an input. threads 0: one per usable core.

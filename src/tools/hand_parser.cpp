@@ -1,5 +1,7 @@
 #include "tools/hand_parser.hpp"
 
+#include "text/terminal_text.hpp"
+
 namespace dw::tools {
 
 namespace {
@@ -68,25 +70,12 @@ HandError parseCard(std::string_view token, Card& card) {
     return HandError::None;
 }
 
-// A card's text for an error line: whatever was typed goes to a terminal, so control bytes
-// are shown as escapes and a runaway token is cut short.
+// A card's text for an error line: whatever was typed goes to a terminal, so control
+// characters are shown as escapes and a runaway token is cut short, after a whole character.
 std::string quoted(std::string_view token) {
     constexpr std::size_t longest = 16;
-    static constexpr char hex[] = "0123456789abcdef";
-    std::string out = "\"";
-    for (std::size_t i = 0; i < token.size() && i < longest; ++i) {
-        const auto byte = static_cast<unsigned char>(token[i]);
-        if (byte < 0x20 || byte == 0x7f) {
-            out += "\\x";
-            out += hex[byte >> 4];
-            out += hex[byte & 15];
-        } else {
-            out += static_cast<char>(byte);
-        }
-    }
-    if (token.size() > longest) out += "...";
-    out += '"';
-    return out;
+    const CutText shown = escapeControls(token, longest);
+    return '"' + shown.text + (shown.cut ? "..." : "") + '"';
 }
 
 }  // namespace

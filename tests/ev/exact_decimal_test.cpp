@@ -33,6 +33,29 @@ TEST(ExactDecimal, RoundsOnTheIntegers) {
     }
 }
 
+TEST(ExactDecimal, ScaledFiguresBeyondSixtyFourBits) {
+    struct Case {
+        std::int64_t numerator;
+        std::int64_t factor;
+        std::int64_t denominator;
+        int places;
+        const char* want;
+    };
+    const Case cases[] = {
+        {2, 100, 3, 4, "66.6667"},
+        {-1, 100, 800, 2, "-0.13"},
+        // the largest sums of the whole-game table, as per cent and per 1000 hands of five coins
+        {1993323051720000000, 100, 19933230517200, 4, "10000000.0000"},
+        {1993327038366103440, 5000, 19933230517200, 6, "500001000.000000"},
+        {-1993323051720000000, 5000, 19933230517200, 0, "-500000000"},
+        {INT64_MAX, 1000000, 1, 8, "9223372036854775807000000.00000000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.numerator) + " x " + std::to_string(c.factor));
+        EXPECT_EQ(scaledDecimalText(c.numerator, c.factor, c.denominator, c.places), c.want);
+    }
+}
+
 TEST(ExactDecimal, FractionsInLowestTerms) {
     struct Case {
         std::int64_t numerator;

@@ -63,5 +63,26 @@ TEST(CommandLine, AnyOtherArgumentIsAMistake) {
     }
 }
 
+// The argument is shown, but whatever it holds cannot drive the terminal it is shown on.
+TEST(CommandLine, TheArgumentNamedIsEscaped) {
+    struct Case {
+        std::string argument;
+        std::string named;
+    };
+    const Case cases[] = {
+        {"\x1b[2J", "'\\x1b[2J'"},
+        {"--\x1b]0;title\x07", "'--\\x1b]0;title\\x07'"},
+        {"\xc2\x9b" "31m", "'\\xc2\\x9b31m'"},
+        {"\x9b" "31m", "'\\x9b31m'"},
+        {"caf\xc3\xa9", "'caf\xc3\xa9'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        const ProgramResult result = runProgram({binary, c.argument}, true);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.output, "dealwise: unexpected argument " + c.named + " (try --help)\n");
+    }
+}
+
 }  // namespace
 }  // namespace dw::test

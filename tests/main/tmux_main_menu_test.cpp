@@ -3,10 +3,12 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "support/tmux_pane.hpp"
 
@@ -50,6 +52,7 @@ protected:
         EXPECT_EQ(pane->readFile("after"), pane->readFile("before")) << "terminal modes not restored";
         EXPECT_EQ(pane->format("#{alternate_on}"), "0") << "still on the game's screen";
         EXPECT_EQ(pane->format("#{cursor_flag}"), "1") << "cursor left hidden";
+        EXPECT_EQ(pane->format("#{keypad_cursor_flag}#{keypad_flag}"), "00") << "keypad left in the game's mode";
         const PaneSnapshot after = pane->snapshot();
         EXPECT_TRUE(after.row(after.rowStartingWith(report) + 1).starts_with(TmuxPane::prompt))
             << "no prompt after the game:\n" << after.dump();
@@ -212,6 +215,41 @@ TEST_F(TmuxMainMenu, EndingSignalsDuringStartUpRestoreTheTerminal) {
     }
 }
 
+// Every signal whose default action ends a program, sent at the main menu: the game ends,
+// gives the terminal back and exits with 128 + the signal. A few games run side by side
+// (each start-up measurement keeps a core busy for its five seconds).
+TEST_F(TmuxMainMenu, EveryEndingSignalRestoresTheTerminal) {
+    const std::vector<int> signals{SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF,  SIGXCPU,      SIGXFSZ,  SIGSYS,
+                                   SIGTRAP, SIGPIPE, SIGIO,   SIGPWR,    SIGSTKFLT, SIGRTMIN, SIGRTMIN + 5, SIGRTMAX};
+    constexpr std::size_t sideBySide = 4;
+    for (std::size_t first = 0; first < signals.size(); first += sideBySide) {
+        const std::size_t last = std::min(signals.size(), first + sideBySide);
+        std::vector<std::unique_ptr<TmuxPane>> panes;
+        for (std::size_t i = first; i < last; ++i) {
+            panes.push_back(std::make_unique<TmuxPane>(80, 25));
+            panes.back()->startGame(binary);
+        }
+        for (std::size_t i = first; i < last; ++i) {
+            SCOPED_TRACE(signals[i]);
+            pane = std::move(panes[i - first]);
+            ASSERT_TRUE(walkToMainMenu(*pane, 30)) << pane->snapshot().dump();
+            const pid_t game = pane->gamePid();
+            ASSERT_GT(game, 0);
+            ASSERT_EQ(kill(game, signals[i]), 0);
+            expectTerminalGivenBack(std::to_string(128 + signals[i]));
+        }
+    }
+}
+
+// A CPU time limit reached during the start-up measurement, as it is met in earnest.
+TEST_F(TmuxMainMenu, ACpuLimitReachedInTheStartUpGivesTheTerminalBack) {
+    pane->typeLine("ulimit -S -t 1");
+    pane->startGame(binary);
+    // However slowly the second of processor time comes on a busy machine.
+    ASSERT_TRUE(TmuxPane::waitFor([&] { return gameEnded(pane->snapshot()); }, 60)) << pane->snapshot().dump();
+    expectTerminalGivenBack(std::to_string(128 + SIGXCPU));
+}
+
 // A crash cannot run the normal clean-up: the crash handler puts the modes back and leaves
 // the game's screen, then the program dies of its signal as it would have.
 TEST_F(TmuxMainMenu, ACrashStillGivesTheTerminalBack) {
@@ -246,6 +284,9 @@ TEST_F(TmuxMainMenu, UnusableTerminalsAreRefusedCleanly) {
         {"no cursor addressing", "TERM=dumb " + binary, "dealwise: a terminal of type 'dumb' cannot place the"},
         {"input not a terminal", "TERM=xterm-256color " + binary + " < /dev/null", "dealwise: needs a terminal"},
         {"no terminal type", "env -u TERM " + binary, "dealwise: TERM is not set"},
+        // the type is named, but what it holds cannot drive the terminal
+        {"a type with escapes", "TERM=\"$(printf 'x\\033[2J\\033]0;t\\007')\" " + binary,
+         "dealwise: cannot drive a terminal of type 'x\\x1b[2J\\x1b]0;t\\x07'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -258,6 +299,23 @@ TEST_F(TmuxMainMenu, UnusableTerminalsAreRefusedCleanly) {
         EXPECT_TRUE(after.row(after.rowStartingWith("EXITED ") - 1).starts_with(c.message)) << after.dump();
         EXPECT_EQ(pane->readFile("after"), pane->readFile("before"));
     }
+}
+
+// A game whose log cannot be opened (a runtime directory where nobody can create a file)
+// still plays, and says at the end that what was written to standard error was lost.
+TEST_F(TmuxMainMenu, ALogThatCannotBeKeptIsToldOf) {
+    pane->typeLine("cd " + pane->dir() + " && XDG_RUNTIME_DIR=/proc TERM=xterm-256color LC_ALL=C.UTF-8 " + binary +
+                   "; echo \"EXIT\"\"ED $?\"");
+    ASSERT_TRUE(walkToMainMenu(*pane, 15)) << pane->snapshot().dump();
+    pane->press("Escape");
+    ASSERT_TRUE(TmuxPane::waitFor([&] { return pane->snapshot().contains("QUIT VIDEO POKER ?"); }, 3));
+    pane->press("y");
+    ASSERT_TRUE(TmuxPane::waitFor([&] { return pane->snapshot().rowStartingWith("EXITED 0 ") != 0; }, 5))
+        << pane->snapshot().dump();
+    // The note is wider than the pane: its start is on a row of its own.
+    const PaneSnapshot after = pane->snapshot();
+    EXPECT_NE(after.rowStartingWith("dealwise: anything written to standard error while the game ran was lost"), 0)
+        << after.dump();
 }
 
 // Sizes other than 80 x 25: a larger terminal shows the screen in its middle; a smaller one
@@ -290,11 +348,19 @@ TEST_F(TmuxMainMenu, PlainLocaleDrawsWithFallbackGlyphs) {
     ASSERT_TRUE(TmuxPane::waitFor([&] {
         return pane->snapshot().text(23, 9, 25) == "Press any key to continue";
     }, 10)) << pane->snapshot().dump();
-    const PaneSnapshot credits = pane->snapshot();
+    // The suit symbols run round the banner, through both ends of its row: the picture to
+    // check is one with neither of them there, whenever that comes.
+    const std::string banner = "           DEALWISE           ";
+    std::optional<PaneSnapshot> shown;
+    ASSERT_TRUE(TmuxPane::waitFor([&] {
+        shown = pane->snapshot();
+        return shown->text(4, 25, 30) == banner;
+    }, 30)) << shown->dump();
+    const PaneSnapshot& credits = *shown;
     // The line-drawing characters read back as their VT100 letters.
     EXPECT_EQ(credits.text(2, 24, 32), "l" + std::string(30, 'q') + "k") << credits.dump();
     EXPECT_EQ(credits.text(7, 24, 32), "m" + std::string(30, 'q') + "j");
-    EXPECT_EQ(credits.text(4, 25, 30), "           DEALWISE           ");
+    EXPECT_EQ(credits.text(4, 25, 30), banner);
     for (int row = 1; row <= 25; ++row) {
         for (int column = 1; column <= 80; ++column) {
             const char32_t c = credits.cell(row, column).character;

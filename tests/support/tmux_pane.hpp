@@ -118,7 +118,8 @@ bool showsMainMenu(const PaneSnapshot& pane, int top = 0, int left = 0);
 bool gameEnded(const PaneSnapshot& pane);
 
 // Waits out the calibration and pages through the credits with the spacebar (which the main
-// menu ignores, so a press too many does no harm). True once the main menu shows.
-bool walkToMainMenu(const TmuxPane& pane, double seconds = 15);
+// menu ignores, so a press too many does no harm). True once the main menu shows. The
+// time allowed is several times the walk's own (its measurement alone takes five seconds).
+bool walkToMainMenu(const TmuxPane& pane, double seconds = 30);
 
 }  // namespace dw::test

@@ -45,7 +45,7 @@ Batch manyLines(int count) {
         const HandParse parse = parseHand(text);
         if (parse.cardCount == 0) continue;
         if (parse.error != HandError::None) {
-            batch.errors += handErrorLine("line", line, parse);
+            batch.errors += handErrorLine("line", line, describeHandError(parse));
         } else {
             appendAnswerLine(parse.hand, {}, batch.answers);
         }

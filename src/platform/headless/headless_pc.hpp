@@ -55,11 +55,22 @@ public:
     void watchScreen(const TextScreen* screen) { screen_ = screen; }
     std::optional<Key> readKey() override;
     bool waitForKey(double seconds) override;
+    // Noted, and nothing more: the empty reads around it move the clock on, as they always
+    // did, so a game that rests runs the same course as one that only polls.
+    void rest(double seconds) override;
 
     void typeNow(Key key) { queued_.push_back(key); }
     void pressAt(double time, Key key) { timed_.emplace(time, key); }
     bool scriptEmpty() const { return queued_.empty() && timed_.empty(); }
     std::size_t keysRead() const { return keysRead_; }
+
+    struct Rest {
+        double at = 0;       // virtual time it was asked
+        double seconds = 0;  // how long it may have lasted
+    };
+    std::size_t restsAsked() const { return restsAsked_; }
+    // The last rest asked; at -1 before the first.
+    Rest lastRest() const { return lastRest_; }
 
     // An empty key read costs this much virtual time.
     double emptyReadSeconds = 0.005;
@@ -85,6 +96,8 @@ private:
     double idleSeconds_ = 0;
     std::uint64_t idleScreenGeneration_ = 0;
     std::size_t keysRead_ = 0;
+    std::size_t restsAsked_ = 0;
+    Rest lastRest_{-1, 0};
 };
 
 // Scripted values first, one a call, then a seeded generator.

@@ -38,6 +38,11 @@ bool ScriptedKeys::waitForKey(double seconds) {
     return false;
 }
 
+void ScriptedKeys::rest(double seconds) {
+    ++restsAsked_;
+    lastRest_ = {clock_.now(), seconds};
+}
+
 void ScriptedKeys::noteWaiting(double seconds) {
     if (screen_ != nullptr && screen_->generation() != idleScreenGeneration_) {
         // The game drew something since it last waited: it is busy, not waiting for a key.

@@ -1,12 +1,15 @@
 #include "platform/terminal/curses_keyboard.hpp"
 
 #include <curses.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "platform/terminal/key_decoding.hpp"
+#include "platform/terminal/terminal_session.hpp"
 #include "platform/terminal/wall_clock.hpp"
 
 namespace dw {
@@ -14,8 +17,23 @@ namespace dw {
 namespace {
 
 constexpr int pollMilliseconds = 10;
-// Long enough to cost nothing, short enough that Ctrl-C or a resize is noticed at once.
-constexpr int waitSliceMilliseconds = 50;
+// A terminal that has gone away reads as ready for ever; waits then go in steps this long
+// rather than spin (its hang-up ends the game soon anyway).
+constexpr double hungUpStepSeconds = 0.05;
+
+// Sleeps until the terminal has input, a signal handler noted something, or the time is up.
+void sleepUntilInput(double seconds) {
+    pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {terminalWakeDescriptor(), POLLIN, 0}};
+    const nfds_t count = watched[1].fd >= 0 ? 2 : 1;
+    // Rounded up, so that a wait for the next moment the screen changes does not end just
+    // before it.
+    const int milliseconds = static_cast<int>(std::min(std::ceil(seconds * 1000), 24.0 * 3600 * 1000));
+    const int ready = poll(watched, count, milliseconds);
+    clearTerminalWakes();
+    if (ready > 0 && (watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+        sleepSeconds(std::min(seconds, hungUpStepSeconds));
+    }
+}
 
 }  // namespace
 
@@ -30,11 +48,12 @@ bool CursesKeyboard::waitForKey(double seconds) {
     if (held_) return true;
     const double end = steadySeconds() + std::max(0.0, seconds);
     for (;;) {
-        const double left = end - steadySeconds();
-        const int slice = std::clamp(static_cast<int>(std::ceil(left * 1000)), 0, waitSliceMilliseconds);
-        held_ = fetch(slice);
+        // Keys curses has read in already are no input to poll for: they come first.
+        held_ = fetch(0);
         if (held_) return true;
+        const double left = end - steadySeconds();
         if (left <= 0 || shutdownRequested()) return false;
+        sleepUntilInput(left);
         screen_.attend();
     }
 }

@@ -16,8 +16,11 @@ public:
     // With nothing queued this blocks for a few milliseconds, so that a polling loop sleeps
     // most of the time instead of spinning a core.
     std::optional<Key> readKey() override;
-    // Returns as soon as a key is queued, keeping it for the next read.
+    // Returns as soon as a key is queued, keeping it for the next read. Sleeps in one wait on
+    // the terminal meanwhile, which a signal (an end request, a stop, a resize) cuts short.
     bool waitForKey(double seconds) override;
+    // The same wait.
+    void rest(double seconds) override { waitForKey(seconds); }
 
 private:
     std::optional<Key> fetch(int milliseconds);

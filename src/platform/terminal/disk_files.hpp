@@ -27,7 +27,9 @@ public:
 
     // The first place that has the file decides: if it cannot be read there, that is the
     // error, rather than quietly showing another copy. Names with a directory in them are
-    // refused.
+    // refused. In a relative place (the current directory, which may be a folder shared with
+    // others) a symbolic link is not followed and a file must belong to the player or to
+    // root. A line longer than a few kilobytes, which no instruction page has, is an error.
     std::unique_ptr<TextFile> openTextFile(const std::string& name) override;
     std::unique_ptr<Printer> openPrinter(int lineWidth) override;
 

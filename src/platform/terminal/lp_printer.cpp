@@ -89,6 +89,16 @@ private:
 
 constexpr std::size_t errorTextLimit = 2000;
 
+// The spooler and everything it started, at once: a spooler that hangs may have children
+// that hang with it.
+void stopSpooler(pid_t pid) {
+    kill(-pid, SIGKILL);
+    kill(pid, SIGKILL);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+}
+
 void readErrors(Descriptor& fd, std::string& errors) {
     char buffer[512];
     while (true) {
@@ -161,8 +171,13 @@ SpoolOutcome spool(const std::vector<std::string>& arguments, const std::string&
         if (jobWrite.open()) watched[count++] = pollfd{jobWrite.get(), POLLOUT, 0};
         if (errRead.open()) watched[count++] = pollfd{errRead.get(), POLLIN, 0};
         const auto left = duration_cast<milliseconds>(deadline - steady_clock::now()).count();
-        // Woken now and then to see whether the spooler has ended.
+        // Woken now and then to see whether the spooler has ended, or the player wants out.
         poll(watched, count, static_cast<int>(std::clamp<long long>(left, 0, 20)));
+        // Asked to end, the game does not wait for the job: it goes, and takes the job along.
+        if (shutdownRequested()) {
+            stopSpooler(pid);
+            throw ShutdownRequested{};
+        }
 
         while (jobWrite.open()) {
             const ssize_t put = ::write(jobWrite.get(), job.data() + written, job.size() - written);
@@ -192,10 +207,7 @@ SpoolOutcome spool(const std::vector<std::string>& arguments, const std::string&
         // Reaped elsewhere (SIGCHLD ignored): the verdict is lost, and a lost verdict is no success.
         if (ended < 0 && errno == ECHILD) throw DeviceError("lost track of " + arguments[0]);
         if (steady_clock::now() >= deadline) {
-            kill(-pid, SIGKILL);
-            kill(pid, SIGKILL);
-            while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-            }
+            stopSpooler(pid);
             outcome.timedOut = true;
             return outcome;
         }

@@ -31,6 +31,8 @@ public:
     ~LpPrinter() override = default;
 
     void writeLine(std::string_view line) override;
+    // Throws ShutdownRequested, with the spooler and its children stopped, as soon as the
+    // program is asked to end while the spooler runs.
     void close() override;
 
 private:

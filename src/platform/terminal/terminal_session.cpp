@@ -1,6 +1,7 @@
 #include "platform/terminal/terminal_session.hpp"
 
 #include <curses.h>
+#include <fcntl.h>
 #include <langinfo.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -8,6 +9,7 @@
 
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
@@ -15,6 +17,7 @@
 #include <exception>
 #include <stdexcept>
 #include <strings.h>
+#include <vector>
 
 #include "platform/platform.hpp"
 #include "platform/terminal/prepared_output.hpp"
@@ -36,43 +39,84 @@ std::atomic<bool> continuePending{false};
 std::atomic<bool> resizePending{false};
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
 
+// Written to by the handlers, so that a wait on the keyboard ends at once for what they
+// noted, whichever thread the signal interrupted and however close before the wait it came.
+int wakePipe[2] = {-1, -1};
+
+void wakeWaiters() {
+    const int savedErrno = errno;
+    const char byte = 0;
+    [[maybe_unused]] const ssize_t written = write(wakePipe[1], &byte, 1);
+    errno = savedErrno;
+}
+
 void onEndSignal(int signal) {
     int none = 0;
     endingSignalNumber.compare_exchange_strong(none, signal);
     requestShutdown();
+    wakeWaiters();
 }
-void onStop(int) { stopPending.store(true); }
-void onContinue(int) { continuePending.store(true); }
-void onResize(int) { resizePending.store(true); }
+void onStop(int) {
+    stopPending.store(true);
+    wakeWaiters();
+}
+void onContinue(int) {
+    continuePending.store(true);
+    wakeWaiters();
+}
+void onResize(int) {
+    resizePending.store(true);
+    wakeWaiters();
+}
 
 struct HandledSignal {
     int number;
     void (*handler)(int);
+    struct sigaction previous;
 };
 
-// Curses would install its own handlers for some of these at start-up and exit without our
-// clean-up (or ignore the hang-up); having ours in place first keeps it from doing so.
-constexpr std::array<HandledSignal, 7> handledSignals{{
-    {SIGINT, onEndSignal},
-    {SIGTERM, onEndSignal},
-    {SIGHUP, onEndSignal},
-    {SIGQUIT, onEndSignal},
-    {SIGTSTP, onStop},
-    {SIGCONT, onContinue},
-    {SIGWINCH, onResize},
-}};
+// Every signal whose default action would end the program ends the game instead, by
+// unwinding, so the terminal is given back and the exit status tells the signal. (The crash
+// signals below are the exception: after a fault, unwinding cannot be trusted.) Curses would
+// install its own handlers for some of these at start-up and exit without our clean-up (or
+// ignore the hang-up); having ours in place first keeps it from doing so. A trap or a bad
+// system call would only come from outside here, so they end the game the same way.
+std::vector<HandledSignal> signalsToHandle() {
+    std::vector<HandledSignal> handled;
+    for (const int number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGVTALRM, SIGPROF,
+                             SIGXCPU, SIGXFSZ, SIGSYS, SIGTRAP, SIGIO,
+#ifdef SIGSTKFLT
+                             SIGSTKFLT,
+#endif
+#ifdef SIGPWR
+                             SIGPWR,
+#endif
+                             }) {
+        handled.push_back({number, onEndSignal, {}});
+    }
+    // The real-time signals the C library leaves to programs: none of them is used here.
+    for (int number = SIGRTMIN; number <= SIGRTMAX; ++number) handled.push_back({number, onEndSignal, {}});
+    handled.push_back({SIGTSTP, onStop, {}});
+    handled.push_back({SIGCONT, onContinue, {}});
+    handled.push_back({SIGWINCH, onResize, {}});
+    return handled;
+}
 
-std::array<struct sigaction, handledSignals.size()> previousActions{};
+std::vector<HandledSignal> handledSignals;
 
 void installHandlers() {
-    for (std::size_t i = 0; i < handledSignals.size(); ++i) {
+    // Made once, for every session of the program. A full pipe already wakes every waiter: a
+    // handler must never block on it.
+    if (wakePipe[0] < 0 && pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) != 0) wakePipe[0] = wakePipe[1] = -1;
+    handledSignals = signalsToHandle();
+    for (HandledSignal& signal : handledSignals) {
         struct sigaction action {};
-        action.sa_handler = handledSignals[i].handler;
+        action.sa_handler = signal.handler;
         sigemptyset(&action.sa_mask);
         // Restarted reads and writes keep curses' output whole; the waits that matter (poll,
         // nanosleep) return early on a signal all the same.
         action.sa_flags = SA_RESTART;
-        sigaction(handledSignals[i].number, &action, &previousActions[i]);
+        sigaction(signal.number, &action, &signal.previous);
     }
 }
 
@@ -104,7 +148,9 @@ void onCrash(int signal) {
 
 void noteHowToLeaveScreen() {
     leaveScreen.reset();
-    for (const char* name : {"rmcup", "sgr0", "cnorm"}) leaveScreen.appendTerminfo(tigetstr(name));
+    // What the end of curses would send: the keypad back to normal, the game's screen left,
+    // the colours ended, the cursor shown.
+    for (const char* name : {"rmkx", "rmcup", "sgr0", "cnorm"}) leaveScreen.appendTerminfo(tigetstr(name));
 }
 
 void installCrashHandlers() {
@@ -120,9 +166,9 @@ void installCrashHandlers() {
 }
 
 void restoreHandlers() {
-    for (std::size_t i = 0; i < handledSignals.size(); ++i) {
-        sigaction(handledSignals[i].number, &previousActions[i], nullptr);
-    }
+    for (const HandledSignal& signal : handledSignals) sigaction(signal.number, &signal.previous, nullptr);
+    handledSignals.clear();
+    // The wake pipe stays open: a handler still running on another thread may write to it.
 #if DEALWISE_CRASH_HANDLERS
     for (std::size_t i = 0; i < crashSignals.size(); ++i) sigaction(crashSignals[i], &previousCrashActions[i], nullptr);
 #endif
@@ -159,6 +205,15 @@ bool localeIsUtf8() {
 // ---- the session ---------------------------------------------------------------------------
 
 int TerminalSession::endingSignal() noexcept { return endingSignalNumber.load(); }
+
+int terminalWakeDescriptor() noexcept { return wakePipe[0]; }
+
+void clearTerminalWakes() noexcept {
+    char bytes[64];
+    if (wakePipe[0] < 0) return;
+    while (read(wakePipe[0], bytes, sizeof bytes) > 0) {
+    }
+}
 
 bool terminalAttentionPending() noexcept {
     return stopPending.load(std::memory_order_relaxed) || continuePending.load(std::memory_order_relaxed) ||
@@ -231,10 +286,7 @@ void TerminalSession::restore() noexcept {
     std::fflush(stdout);
     if (log_) {
         const std::string logged = log_->release();
-        if (!logged.empty()) {
-            std::fprintf(stderr, "dealwise: messages written while the game ran (kept in %s):\n%s%s",
-                         log_->path().c_str(), logged.c_str(), logged.back() == '\n' ? "" : "\n");
-        }
+        std::fputs(endOfGameNote(*log_, logged).c_str(), stderr);
     }
     restoreHandlers();
     if (activeSession == this) activeSession = nullptr;

@@ -47,6 +47,12 @@ private:
     bool restored_ = false;
 };
 
+// Readable whenever a signal handler has noted something since the last clearTerminalWakes:
+// a wait that polls it along with the keyboard ends at once for an end request, a stop, a
+// continue or a resize. -1 before the first session.
+int terminalWakeDescriptor() noexcept;
+void clearTerminalWakes() noexcept;
+
 // True while a stop, continue or resize waits for takeRedrawRequest. Cheap: fine to ask on
 // every clock read.
 bool terminalAttentionPending() noexcept;

@@ -105,29 +105,52 @@ TEST_F(DiskSpeakerTest, EachCallWaitsForTheToneBeforeAndReturnsAsItsOwnStarts) {
     }
 }
 
-TEST(RealTimeSpeaker, ASequenceOnTheSteadyClockPlaysWithoutGaps) {
+// The steady clock, slowed down as many times as the disk device below is: the two keep step,
+// while any lateness of the machine counts for that many times less against the device.
+class SlowedSteadyClock : public Clock {
+public:
+    explicit SlowedSteadyClock(double factor) : factor_(factor) {}
+    double secondsSinceMidnight() override { return steadySeconds() / factor_; }
+    double monotonicSeconds() override { return steadySeconds() / factor_; }
+    void sleep(double seconds) override { sleepSeconds(seconds * factor_); }
+
+private:
+    double factor_;
+};
+
+TEST(RealTimeSpeaker, ASequenceOnARunningClockPlaysWithoutGaps) {
     // The device pulls its samples a buffer ahead of time, while each call waits until the
-    // tone before has ended by the clock; the tones must still join up without a crack.
+    // tone before has ended by the clock; the tones must still join up without a crack. The
+    // clock is the test's own: the device takes 85 ms of real time for each buffer of 512
+    // samples, eight times slower than it would play them, and the clock runs eight times
+    // slower too. A wake-up of the waiting call as late as a sixth of a second, on a machine
+    // busy with other work, then still leaves the next tone in time.
     char pattern[] = "/tmp/dealwise-speaker-XXXXXX";
     const int fd = mkstemp(pattern);
     ASSERT_GE(fd, 0);
     close(fd);
-    // Without a delay of its own the disk driver keeps real time.
-    ScopedEnvironment environment{{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", pattern}};
+    constexpr int bufferMilliseconds = 85;
+    SpeakerSettings settings;
+    const double slowdown = bufferMilliseconds / (1000.0 * settings.bufferSamples / settings.sampleRate);
+    ScopedEnvironment environment{{"SDL_AUDIODRIVER", "disk"},
+                                  {"SDL_DISKAUDIOFILE", pattern},
+                                  {"SDL_DISKAUDIODELAY", std::to_string(bufferMilliseconds)}};
     const std::vector<Tone> tones = {{500, 1}, {30000, 1}, {600, 1}, {30000, 1}, {800, 1}};
     int sampleRate = 0;
     {
-        WallClock clock;  // the clock the game waits on in a terminal
-        SdlSpeaker speaker(clock);
+        SlowedSteadyClock clock(slowdown);
+        SdlSpeaker speaker(clock, settings);
         for (const auto& tone : tones) speaker.playTone(tone.hertz, tone.ticks);
         sampleRate = speaker.sampleRate();
-        speaker.drain();
+        // Each wait is bounded for a device that plays at its own speed; this one is slower.
+        for (int i = 0; i < 4; ++i) speaker.drain();
     }
     std::ifstream file(pattern, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     unlink(pattern);
     std::vector<std::int16_t> samples(bytes.size() / 2);
     std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+    ASSERT_EQ(sampleRate, settings.sampleRate);
     const auto runs = heardRuns(samples, sampleRate, amplitude);
     ASSERT_EQ(runs.size(), tones.size());
     for (std::size_t i = 0; i < tones.size(); ++i) {

@@ -1,8 +1,10 @@
 #include "platform/terminal/disk_files.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
 #include <vector>
 
 #include "platform/terminal/temp_dir.hpp"
@@ -114,6 +116,82 @@ TEST(DiskFiles, TheCurrentDirectoryComesBeforeTheCopyBesideTheProgram) {
     std::filesystem::current_path(previous);
     EXPECT_EQ(first, "current directory");
     EXPECT_EQ(second, "beside the program");
+}
+
+// Started in a folder others can write to, the game reads no file planted there for it: not
+// through a link, not one of another user's. Elsewhere in the search path nothing changes,
+// and a refused file is an error rather than a reason to read the next place's copy.
+TEST(DiskFiles, TheCurrentDirectoryLendsNoOtherUsersFile) {
+    TempDir beside;
+    beside.write("dwsinstr.txt", "beside the program\n");
+    TempDir secret;
+    secret.write("secret", "the player's own secret\n");
+    TempDir shared;
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(shared.path());
+    DiskFiles files(DiskFilesSettings{{".", beside.path()}, {}});
+    auto firstLine = [&]() -> std::string {
+        try {
+            return files.openTextFile("dwsinstr.txt")->readLine();
+        } catch (const DeviceError& error) {
+            return std::string("refused: ") + error.what();
+        }
+    };
+    struct Case {
+        const char* what;
+        std::function<bool()> plant;  // false when it cannot be set up here
+        std::string wantStart;
+    };
+    const std::string planted = (shared / "dwsinstr.txt").string();
+    const Case cases[] = {
+        {"a link to the player's file", [&] { std::filesystem::create_symlink(secret / "secret", planted); return true; },
+         "refused: ./dwsinstr.txt is a symbolic link"},
+        {"a dangling link", [&] { std::filesystem::create_symlink(secret / "gone", planted); return true; },
+         "refused: ./dwsinstr.txt is a symbolic link"},
+        {"another user's file",
+         [&] {
+             shared.write("dwsinstr.txt", "another user's text\n");
+             return chown(planted.c_str(), 12345, 12345) == 0;
+         },
+         "refused: ./dwsinstr.txt belongs to another user"},
+        {"a FIFO, which must not hold the game", [&] { return mkfifo(planted.c_str(), 0600) == 0; },
+         "refused: ./dwsinstr.txt is not a file"},
+        {"the player's own file", [&] { shared.write("dwsinstr.txt", "the player's copy\n"); return true; },
+         "the player's copy"},
+        {"none: the copy beside the program", [] { return true; }, "beside the program"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(planted);
+        if (!c.plant()) {
+            // Giving a file away takes root; the other cases still run.
+            if (getuid() == 0) ADD_FAILURE() << "could not be set up";
+            continue;
+        }
+        EXPECT_TRUE(firstLine().starts_with(c.wantStart)) << firstLine();
+    }
+    std::filesystem::remove(planted);
+    std::filesystem::current_path(previous);
+
+    // Installed places may link their files.
+    TempDir installed;
+    std::filesystem::create_symlink(beside / "dwsinstr.txt", installed / "dwsinstr.txt");
+    DiskFiles installedFiles(DiskFilesSettings{{installed.path()}, {}});
+    EXPECT_EQ(installedFiles.openTextFile("dwsinstr.txt")->readLine(), "beside the program");
+}
+
+TEST(DiskFiles, ALineLongerThanAnyPageIsAnErrorNamingIt) {
+    TempDir dir;
+    dir.write("dwsinstr.txt", "first\n" + std::string(64 << 20, 'x') + "\nthird\n");
+    DiskFiles files(DiskFilesSettings{{dir.path()}, {}});
+    const auto file = files.openTextFile("dwsinstr.txt");
+    EXPECT_EQ(file->readLine(), "first");
+    try {
+        file->readLine();
+        ADD_FAILURE() << "the long line was read";
+    } catch (const DeviceError& error) {
+        EXPECT_STREQ(error.what(), "line 2 of dwsinstr.txt is longer than 4096 bytes");
+    }
 }
 
 }  // namespace

@@ -1,10 +1,16 @@
 #include "platform/terminal/lp_printer.hpp"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <optional>
+#include <thread>
 
 #include "platform/terminal/disk_files.hpp"
 #include "platform/terminal/temp_dir.hpp"
@@ -164,6 +170,46 @@ TEST_F(SpoolerTest, ASpoolerThatFailsIsAnErrorThatSaysWhy) {
             EXPECT_NE(std::string(error.what()).find(c.said), std::string::npos) << error.what();
         }
     }
+}
+
+// Asked to end while the spooler hangs, the game does not sit out the time limit: the wait
+// ends, and the spooler goes with everything it started.
+TEST_F(SpoolerTest, AnEndingRequestStopsTheWaitAndTheSpooler) {
+    const std::string pids = (output / "pids").string();
+    stub("lp", "/bin/sleep 300 &\n/bin/echo $$ $! > '" + pids + ".part'\n/bin/mv '" + pids + ".part' '" + pids +
+                   "'\nwait");
+    auto printer = open();  // the usual 20 s limit, which is not waited out
+    printer->writeLine("a job that never prints");
+    std::thread player([&] {
+        // Once the spooler and its child are running, the player presses Ctrl-C.
+        while (!output.has("pids")) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        requestShutdown();
+    });
+    EXPECT_THROW(printer->close(), ShutdownRequested);
+    player.join();
+    clearShutdownRequest();
+
+    pid_t spooler = 0, child = 0;
+    std::ifstream(pids) >> spooler >> child;
+    ASSERT_GT(spooler, 0);
+    ASSERT_GT(child, 0);
+    EXPECT_TRUE(kill(spooler, 0) != 0 && errno == ESRCH) << "the spooler was not reaped";
+    // The child, killed with its group, is left to whoever inherited it to reap; dead is
+    // enough. The signal reaches it at once but takes effect when it is next scheduled.
+    auto ended = [](pid_t pid) {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        const std::size_t close = text.rfind(')');
+        return close == std::string::npos || close + 2 >= text.size() || text[close + 2] == 'Z' ||
+               text[close + 2] == 'X';
+    };
+    bool childGone = ended(child);
+    for (int i = 0; i < 2000 && !childGone; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        childGone = ended(child);
+    }
+    EXPECT_TRUE(childGone) << "the spooler's child still runs";
+    if (!childGone) kill(child, SIGKILL);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -89,13 +90,78 @@ TEST_F(StderrLogTest, ALinkPlantedAtThePathIsNotFollowed) {
     EXPECT_TRUE(fs::is_symlink(path)) << "someone else's link is not ours to remove";
 }
 
+TEST_F(StderrLogTest, AFileWithOtherHardLinksIsNotWrittenThrough) {
+    const fs::path victim = dir / "victim";
+    std::ofstream(victim) << "precious\n";
+    const fs::path path = dir / "linked.log";
+    fs::create_hard_link(victim, path);
+    {
+        StderrLog log(path.string());
+        EXPECT_FALSE(log.logging());
+        EXPECT_EQ(log.problem(), "it has other hard links");
+        writeToStderr("must not reach the victim\n");
+        EXPECT_EQ(log.release(), "");
+    }
+    EXPECT_EQ(contents(victim), "precious\n");
+    EXPECT_TRUE(fs::exists(path)) << "another name of someone's file is not ours to remove";
+}
+
 TEST_F(StderrLogTest, TheDefaultPathIsPrivateToTheUser) {
     const std::string path = StderrLog::defaultPath();
+    const std::string game = std::to_string(getpid());
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (runtime && fs::is_directory(runtime)) {
-        EXPECT_EQ(path, std::string(runtime) + "/dealwise.log");
+        EXPECT_EQ(path, std::string(runtime) + "/dealwise-" + game + ".log");
     } else {
-        EXPECT_EQ(path, "/tmp/dealwise-" + std::to_string(getuid()) + ".log");
+        EXPECT_EQ(path, "/tmp/dealwise-" + std::to_string(getuid()) + "-" + game + ".log");
+    }
+}
+
+// A second game of the same user, started and ended while the first one runs, leaves the
+// first one's log alone.
+TEST_F(StderrLogTest, EachGameHasALogOfItsOwn) {
+    const std::string first = StderrLog::defaultPath();
+    std::string logged;
+    {
+        StderrLog log(first);
+        ASSERT_TRUE(log.logging()) << log.problem();
+        writeToStderr("the first game's message\n");
+        const pid_t second = fork();
+        ASSERT_GE(second, 0);
+        if (second == 0) {
+            StderrLog other(StderrLog::defaultPath());
+            writeToStderr("the second game's message\n");
+            _exit(other.logging() && other.release() == "the second game's message\n" ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(second, &status, 0), second);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        logged = log.release();
+    }
+    EXPECT_EQ(logged, "the first game's message\n");
+    fs::remove(first);
+}
+
+TEST_F(StderrLogTest, TheEndOfGameNoteSaysWhereTheMessagesWentOrThatTheyWereLost) {
+    const fs::path path = dir / "game.log";
+    {
+        StderrLog log(path.string());
+        EXPECT_EQ(endOfGameNote(log, log.release()), "");
+    }
+    {
+        StderrLog log(path.string());
+        writeToStderr("ALSA: no card\n\x1b[31mred\x1b[0m and \xc2\x9b" "2J");
+        EXPECT_EQ(endOfGameNote(log, log.release()),
+                  "dealwise: messages written while the game ran (kept in " + path.string() +
+                      "):\nALSA: no card\n\\x1b[31mred\\x1b[0m and \\xc2\\x9b2J\n");
+    }
+    {
+        StderrLog log((dir / "no-such-dir" / "game.log").string());
+        writeToStderr("lost\n");
+        EXPECT_EQ(endOfGameNote(log, log.release()),
+                  "dealwise: anything written to standard error while the game ran was lost: the log " +
+                      (dir / "no-such-dir" / "game.log").string() +
+                      " could not be used (No such file or directory)\n");
     }
 }
 
