@@ -4,6 +4,7 @@
 
 #include "coach/appraisal.hpp"
 #include "ev/chart_hold.hpp"
+#include "ev/exact_decimal.hpp"
 #include "ev/pay_schedule.hpp"
 
 namespace dw {
@@ -30,11 +31,10 @@ void take(std::vector<int>& lines, int line) {
     if (line != 0) lines.push_back(line);
 }
 
-__extension__ typedef __int128 Wide;
-
-// a / a.deals > b / b.deals, without rounding.
+// a / aDeals > b / bDeals, without rounding: what the chart gives up, summed over a line's
+// deals, times the deals of another line may leave 64 bits.
 bool largerShare(std::int64_t a, std::int64_t aDeals, std::int64_t b, std::int64_t bDeals) {
-    return static_cast<Wide>(a) * bDeals > static_cast<Wide>(b) * aDeals;
+    return fractionAbove(a, aDeals, b, bDeals);
 }
 
 }  // namespace

@@ -176,9 +176,12 @@ ParsedHand parseHandLine(std::string_view line) {
 }
 
 std::int64_t microCoinsOf(std::int64_t perCoin) {
-    __extension__ typedef __int128 Wide;
-    const Wide scaled = static_cast<Wide>(perCoin) * coinsBet * micro;
-    return static_cast<std::int64_t>((scaled * 2 + drawDenominator) / (static_cast<Wide>(drawDenominator) * 2));
+    // The whole coins and the part of a coin scaled apart, so that nothing leaves 64 bits: the
+    // whole ones need no rounding, and the part scaled stays below drawDenominator x 10^7.
+    constexpr std::int64_t scale = coinsBet * micro;
+    const std::int64_t whole = perCoin / drawDenominator;
+    const std::int64_t part = perCoin % drawDenominator;
+    return whole * scale + (part * scale * 2 + drawDenominator) / (drawDenominator * 2);
 }
 
 std::string microCoinsText(std::int64_t micros) {

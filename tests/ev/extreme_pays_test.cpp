@@ -1,9 +1,11 @@
 // The whole-game report for the largest and smallest pay tables --pay accepts: every figure
-// it prints is checked against the analysis' own counts, summed in 128 bits and divided in
-// long double, so that a product that left 64 bits on the way shows as a wrong figure.
+// it prints is checked against the analysis' own counts, summed in two 64-bit halves and
+// divided in long double, so that a product that left 64 bits on the way shows as a wrong
+// figure.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -15,7 +17,30 @@
 namespace dw::test {
 namespace {
 
-__extension__ typedef __int128 Wide;
+// A count of up to 128 bits in two halves: what the report sums must be checked not to
+// have left 64 bits, so the check itself cannot be held to 64.
+struct WideCount {
+    std::uint64_t high = 0;
+    std::uint64_t low = 0;
+
+    void addProduct(std::uint64_t a, std::uint64_t b) {
+        // From halves of 32 bits, whose products 64 bits hold.
+        constexpr std::uint64_t lowHalf = 0xFFFFFFFF;
+        const std::uint64_t lowLow = (a & lowHalf) * (b & lowHalf);
+        const std::uint64_t lowHigh = (a & lowHalf) * (b >> 32);
+        const std::uint64_t highLow = (a >> 32) * (b & lowHalf);
+        const std::uint64_t middle = (lowLow >> 32) + (lowHigh & lowHalf) + (highLow & lowHalf);
+        const std::uint64_t productLow = (middle << 32) | (lowLow & lowHalf);
+        const std::uint64_t productHigh = (a >> 32) * (b >> 32) + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32);
+        low += productLow;
+        high += productHigh + (low < productLow ? 1 : 0);
+    }
+    bool operator==(const WideCount&) const = default;
+    bool operator==(std::int64_t value) const {
+        return value >= 0 && high == 0 && low == static_cast<std::uint64_t>(value);
+    }
+    long double value() const { return std::ldexp(static_cast<long double>(high), 64) + static_cast<long double>(low); }
+};
 
 constexpr long double coinsBet = 5;
 
@@ -27,17 +52,18 @@ std::vector<std::string> linesOf(const std::string& text) {
 }
 
 // What the lines of a strategy pay, from its final hands and the pay of each.
-Wide paidByLines(const StrategyTotals& totals, const PaySchedule& schedule) {
-    Wide paid = 0;
+WideCount paidByLines(const StrategyTotals& totals, const PaySchedule& schedule) {
+    WideCount paid;
     for (int line = 0; line < payLineCount; ++line) {
-        paid += static_cast<Wide>(totals.lines[line]) * schedule.pay(static_cast<PayLine>(line));
+        paid.addProduct(static_cast<std::uint64_t>(totals.lines[line]),
+                        static_cast<std::uint64_t>(schedule.pay(static_cast<PayLine>(line))));
     }
     return paid;
 }
 
-Wide linesTotal(const StrategyTotals& totals) {
-    Wide total = 0;
-    for (const std::int64_t count : totals.lines) total += count;
+WideCount linesTotal(const StrategyTotals& totals) {
+    WideCount total;
+    for (const std::int64_t count : totals.lines) total.addProduct(static_cast<std::uint64_t>(count), 1);
     return total;
 }
 
@@ -65,6 +91,23 @@ ReturnLine returnLine(const std::vector<std::string>& lines, const std::string& 
     return {};
 }
 
+// The check's own count, where it matters: past 64 bits and across the carry.
+TEST(ExtremePays, TheWideCountIsExactPastSixtyFourBits) {
+    WideCount largest;
+    largest.addProduct(UINT64_MAX, UINT64_MAX);  // (2^64 - 1)^2 = 2^128 - 2^65 + 1
+    EXPECT_EQ(largest.high, UINT64_MAX - 1);
+    EXPECT_EQ(largest.low, 1u);
+    WideCount carried;
+    carried.addProduct(UINT64_MAX, 1);
+    carried.addProduct(1, 1);
+    EXPECT_EQ(carried.high, 1u);
+    EXPECT_EQ(carried.low, 0u);
+    WideCount small;
+    small.addProduct(19933230517200, 5);
+    EXPECT_TRUE(small == std::int64_t{99666152586000});
+    EXPECT_EQ(small.value(), 99666152586000.0L);
+}
+
 TEST(ExtremePays, EveryFigureOfTheReportIsExact) {
     const char* cases[] = {
         "100000,100000,100000,100000,100000,100000,100000,100000,100000",  // all at the limit
@@ -80,7 +123,8 @@ TEST(ExtremePays, EveryFigureOfTheReportIsExact) {
         const auto schedule = parsePaySchedule(pays, error);
         ASSERT_TRUE(schedule.has_value()) << error;
         const GameAnalysis game = analyseGame(sharedTables(), *schedule);
-        const Wide denominator = static_cast<Wide>(game.deals) * drawDenominator;
+        WideCount denominator;
+        denominator.addProduct(static_cast<std::uint64_t>(game.deals), static_cast<std::uint64_t>(drawDenominator));
 
         // The sums themselves: every draw counted once, and paid what its final hand pays.
         EXPECT_TRUE(linesTotal(game.best) == denominator);
@@ -91,7 +135,7 @@ TEST(ExtremePays, EveryFigureOfTheReportIsExact) {
 
         const std::string report = gameReport(game);
         const auto lines = linesOf(report);
-        const long double shared = static_cast<long double>(denominator);
+        const long double shared = denominator.value();
         const struct {
             const char* label;
             std::int64_t paid;

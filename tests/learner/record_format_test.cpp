@@ -74,6 +74,39 @@ TEST(RecordFormat, AJudgedHandIsRecordedWithItsCostInMillionthsOfACoin) {
     EXPECT_EQ(microCoinsText(5), "0.000005");
 }
 
+// The rounding to millionths, against what the 128-bit arithmetic before it gave, and against
+// the analyzer's own six places, which are reached by another road (long division).
+TEST(RecordFormat, CostsRoundToMillionthsAsTheAnalyzerPrintsThem) {
+    struct Case {
+        std::int64_t perCoin;
+        std::int64_t micros;
+    };
+    const Case cases[] = {
+        {0LL, 0LL},
+        {1LL, 1LL},
+        {2LL, 1LL},
+        {3834847LL, 2500000LL},
+        {3834848LL, 2500000LL},
+        {7669695LL, 5000000LL},
+        {7669696LL, 5000001LL},
+        {1533939LL, 1000000LL},
+        {6135756000LL, 4000000000LL},  // a royal flush's 800 coins a coin
+        {767969500000LL, 500651916406LL},
+        {767969499999LL, 500651916405LL},
+        {123456789012LL, 80483506197LL},
+        {9223372036854775807LL, 6012867550049106129LL},
+        {9223372036847106112LL, 6012867550044106129LL},
+        {1000000000000000000LL, 651916406063083343LL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.perCoin);
+        EXPECT_EQ(microCoinsOf(c.perCoin), c.micros);
+    }
+    for (std::int64_t perCoin = 0; perCoin < 40000000; perCoin += 9973) {
+        ASSERT_EQ(microCoinsText(microCoinsOf(perCoin)), fiveCoinText(perCoin)) << perCoin;
+    }
+}
+
 TEST(RecordFormat, ALineChangedInAnyFieldIsNoHand) {
     const std::string good = handLine(handOf("6d 5c Jh 5d 2s", "DDDDD", HandKind::Fresh, 1234567));
     ASSERT_TRUE(parseHandLine(good).hand);
