@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "ev/game_report.hpp"
 #include "ev/pay_schedule.hpp"
@@ -27,6 +28,9 @@ std::string evOptionConflict(const AnalyzeOptions& options) {
     if (options.evSettings.playerHold && !options.ev) return "--hold grades a hold of --ev and needs it";
     if (options.payGiven && !options.ev && !options.game) {
         return "--pay changes the values of --ev and --game and needs one of them";
+    }
+    if (options.game && options.format != AnswerFormat::Text) {
+        return "--format is for the answers and --ev; --game prints its report as text";
     }
     return "";
 }
@@ -118,6 +122,13 @@ void appendAnswer(const AnalyzedHand& analyzed, std::string& line) {
 const std::vector<OptionSpec>& optionTable() {
     static const std::vector<OptionSpec> table{
         {"--help", "-h", "", "show this help and exit", setsFlag(&AnalyzeOptions::help)},
+        {"--version", "", "", "show the version and exit", setsFlag(&AnalyzeOptions::version)},
+        {"--format", "", "FORMAT", "text (the default), tsv or json (see below)",
+         [](AnalyzeOptions& options, std::string_view value) {
+             const std::optional<AnswerFormat> format = parseAnswerFormat(value);
+             if (format) options.format = *format;
+             return format ? std::string() : "the formats are text, tsv and json: \"" + std::string(value) + "\"";
+         }},
         {"--ev", "", "", "value every hold of each hand exactly (see below)", setsFlag(&AnalyzeOptions::ev)},
         {"--hold", "", "HDHHH", "with --ev: also grade this hold, H hold, D discard",
          [](AnalyzeOptions& options, std::string_view value) {
@@ -179,7 +190,7 @@ bool parseOptions(int argc, const char* const* argv, AnalyzeOptions& options, st
             return false;
         }
     }
-    if (!options.help) error = evOptionConflict(options);
+    if (!options.help && !options.version) error = evOptionConflict(options);
     return error.empty();
 }
 
@@ -193,10 +204,13 @@ std::string helpText() {
         "\n"
         "A HAND is five cards in the order they are shown, separated by blanks, for example\n"
         "\"Tc Ts Jd Qs Kh\". A card is a value, A 2 3 4 5 6 7 8 9 T J Q K (or 10 for the ten),\n"
-        "and a suit, c s d h (clubs, spades, diamonds, hearts), in either case.\n"
+        "and a suit, c s d h (clubs, spades, diamonds, hearts), in either case. A # starts\n"
+        "a comment, which runs to the end of the line.\n"
         "\n"
         "Each HAND argument gets one answer line. Without HAND arguments the hands are read\n"
-        "from standard input, one a line (blank lines are skipped), and answered in order.\n"
+        "from standard input, one a line (lines without cards, blank or only a comment, are\n"
+        "skipped), and answered in order; the answers are written out whenever no more\n"
+        "input is waiting, so a program may write a hand and wait for its answer.\n"
         "An answer line holds, two blanks apart: the five cards as given, the hold in shown\n"
         "order (H held, D discarded), the chart row that decided it, and the category of\n";
     text += wrapped("the five cards dealt (" + categoryNames() + "):");
@@ -233,21 +247,65 @@ std::string helpText() {
         payScheduleText(defaultPaySchedule()) +
         ").\n"
         "\n"
-        "Exit status: 0 when every hand was answered, 1 when any hand could not be read,\n"
-        "2 for a bad option.\n";
+        "--format=tsv and --format=json are for other programs: tsv writes the fields of an\n"
+        "answer separated by tabs, json one JSON object a line. Cards are written with the\n"
+        "values A 2-9 T J Q K and the suits c s d h, however they were typed, and the fields\n"
+        "keep their names and order from one version to the next. An answer has: cards,\n"
+        "hold, held (the cards held; none for a draw of five), row and category. With --ev,\n"
+        "tsv writes a line for each hold, best first: cards, hold, held, coins (back for the\n"
+        "five coins bet), perCoin, exact (per coin, as a fraction), cost (the coins it gives\n"
+        "up against the best hold), marks (best, chart, yours, separated by commas) and row\n"
+        "(the chart's, on every line of the hand); json writes an object for each hand:\n"
+        "cards, pays, holds (each with hold, held, coins, perCoin, exact, cost), best, chart\n"
+        "(hold, row, rule, cost) and, with --hold, yours (hold, cost).\n"
+        "\n"
+        "Exit status: 0 when every hand was answered, 1 when any hand could not be read (or\n"
+        "the input could not be read or the answers written), 2 for a bad option.\n";
     return text;
 }
 
+std::string versionText() { return std::string(programName) + " " DEALWISE_VERSION "\n"; }
+
 // ---- running -----------------------------------------------------------------------
 
-void appendAnswerLine(const ParsedHand& hand, const std::vector<AnswerColumn>& columns, std::string& text) {
+void appendAnswerLine(const ParsedHand& hand, const std::vector<AnswerColumn>& columns, std::string& text,
+                      AnswerFormat format) {
     const AnalyzedHand analyzed = analyze(hand);
-    appendAnswer(analyzed, text);
+    switch (format) {
+        case AnswerFormat::Text:
+            appendAnswer(analyzed, text);
+            break;
+        case AnswerFormat::Tsv:
+            appendTsvAnswer(hand.cards, analyzed.advice, analyzed.category, text);
+            break;
+        case AnswerFormat::Json:
+            // A column has no name to go by in an object.
+            appendJsonAnswer(hand.cards, analyzed.advice, analyzed.category, text);
+            text += '\n';
+            return;
+    }
+    const std::string_view separator = format == AnswerFormat::Tsv ? "\t" : "  ";
     for (const AnswerColumn& column : columns) {
-        text += "  ";
+        text += separator;
         column(analyzed, text);
     }
     text += '\n';
+}
+
+void appendHandValues(const ParsedHand& hand, const HoldCounts& counts, const AnalyzeOptions& options,
+                      std::string& text) {
+    switch (options.format) {
+        case AnswerFormat::Text:
+            text += handValuesReport(hand.cards, counts, options.evSettings);
+            text += '\n';
+            return;
+        case AnswerFormat::Tsv:
+            text += handValuesTsv(hand.cards, counts, options.evSettings);
+            return;
+        case AnswerFormat::Json:
+            text += handValuesJson(hand.cards, counts, options.evSettings);
+            return;
+    }
 }
 
 std::string handErrorLine(std::string_view where, long number, const std::string& problem) {
@@ -272,17 +330,12 @@ public:
     AnswerWriter(const AnswerWriter&) = delete;
     AnswerWriter& operator=(const AnswerWriter&) = delete;
 
-    // From now on each hand gets the values of all its holds instead of the answer line.
-    void valueEveryHold(const EvSettings* settings) { ev_ = settings; }
-
-    void answer(const ParsedHand& hand, const std::vector<AnswerColumn>& columns) {
-        if (ev_ != nullptr) {
-            buffer_ += handValuesReport(hand.cards, valuer_.count(hand.cards), *ev_);
-            buffer_ += '\n';
-            if (eachLine_ || buffer_.size() >= capacity) flush();
-            return;
+    void answer(const ParsedHand& hand, const AnalyzeOptions& options) {
+        if (options.ev) {
+            appendHandValues(hand, valuer_.count(hand.cards), options, buffer_);
+        } else {
+            appendAnswerLine(hand, options.columns, buffer_, options.format);
         }
-        appendAnswerLine(hand, columns, buffer_);
         if (eachLine_ || buffer_.size() >= capacity) flush();
     }
 
@@ -310,7 +363,6 @@ private:
     bool eachLine_;
     bool failed_ = false;
     std::string buffer_;
-    const EvSettings* ev_ = nullptr;
     HandValuer valuer_;
 };
 
@@ -363,7 +415,7 @@ int runAnalyze(const AnalyzeOptions& options, std::FILE* in, std::FILE* out, std
     int readError = 0;
     if (options.game) {
         writeFailed = !writeAll(gameReport(analyseGame(DrawTables::build(), options.evSettings.schedule)), out);
-    } else if (answersInBatches(options, in)) {
+    } else if (answersInBatches(options, in) || valuesInBatches(options, in)) {
         const BatchOutcome batches = answerInBatches(options, in, out, err);
         anyBad = batches.anyBad;
         readError = batches.readError;
@@ -372,7 +424,6 @@ int runAnalyze(const AnalyzeOptions& options, std::FILE* in, std::FILE* out, std
     } else {
         HandTexts texts(options.hands, in);
         AnswerWriter writer(out, err, texts.typed());
-        if (options.ev) writer.valueEveryHold(&options.evSettings);
         std::string_view text;
         for (HandTexts::Status status; (status = texts.next(text)) != HandTexts::Status::End;) {
             if (status == HandTexts::Status::ReadError) {
@@ -390,7 +441,7 @@ int runAnalyze(const AnalyzeOptions& options, std::FILE* in, std::FILE* out, std
                 writer.error(texts.unit(), texts.number(), describeHandError(parse));
                 anyBad = true;
             } else {
-                writer.answer(parse.hand, options.columns);
+                writer.answer(parse.hand, options);
             }
         }
         writer.flush();
@@ -418,10 +469,11 @@ int analyzeMain(int argc, const char* const* argv, std::FILE* in, std::FILE* out
         std::fprintf(err, "%s: %s (try --help)\n", std::string(programName).c_str(), escapeControls(error).c_str());
         return 2;
     }
-    if (options.help) {
-        if (!writeAll(helpText(), out)) {
+    if (options.help || options.version) {
+        if (!writeAll(options.help ? helpText() : versionText(), out)) {
             const std::string reason = std::strerror(errno);
-            std::fprintf(err, "%s: cannot write the help: %s\n", std::string(programName).c_str(), reason.c_str());
+            std::fprintf(err, "%s: cannot write the %s: %s\n", std::string(programName).c_str(),
+                         options.help ? "help" : "version", reason.c_str());
             return 1;
         }
         return 0;

@@ -12,6 +12,7 @@
 #include "advisor/chart.hpp"
 #include "cards/hand_category.hpp"
 #include "ev/hand_report.hpp"
+#include "tools/answer_formats.hpp"
 #include "tools/hand_parser.hpp"
 
 namespace dw::tools {
@@ -41,12 +42,16 @@ using AnswerColumn = std::function<void(const AnalyzedHand&, std::string& line)>
 
 struct AnalyzeOptions {
     bool help = false;
+    bool version = false;
     bool ev = false;        // every hold of each hand valued exactly, instead of the answer line
     bool game = false;      // the whole machine over every deal, instead of hands
     bool payGiven = false;  // --pay was given
+    AnswerFormat format = AnswerFormat::Text;  // of the answers and of --ev
     EvSettings evSettings;  // the pay table for --ev and --game, the hold --hold grades
     std::vector<std::string_view> hands;  // hands given as arguments; none: read standard input
-    std::vector<AnswerColumn> columns;    // printed after the standard fields, two blanks apart
+    // Printed after the standard fields, two blanks apart, or a tab in TSV; a JSON object
+    // holds only its named fields.
+    std::vector<AnswerColumn> columns;
 };
 
 // One row of the option table. An option with a valueName takes a value, as "--name=value"
@@ -66,11 +71,19 @@ const std::vector<OptionSpec>& optionTable();
 bool parseOptions(int argc, const char* const* argv, AnalyzeOptions& options, std::string& error);
 
 std::string helpText();
+std::string versionText();  // "dealwise-analyze 2.2.0" and its line end
 
 // ---- running -----------------------------------------------------------------------
 
-// The whole answer line of a hand, line end included: appendAnswer, then the columns.
-void appendAnswerLine(const ParsedHand& hand, const std::vector<AnswerColumn>& columns, std::string& text);
+// The whole answer line of a hand, line end included: appendAnswer (or its TSV or JSON
+// form), then the columns.
+void appendAnswerLine(const ParsedHand& hand, const std::vector<AnswerColumn>& columns, std::string& text,
+                      AnswerFormat format = AnswerFormat::Text);
+
+// What --ev prints for a hand whose holds were counted: the table and a blank line after it,
+// or its TSV lines, or its JSON object.
+void appendHandValues(const ParsedHand& hand, const HoldCounts& counts, const AnalyzeOptions& options,
+                      std::string& text);
 
 // "dealwise-analyze: line 4: unknown value ..." with its line end: where is "line" or
 // "argument", number counts from 1, problem is describeHandError's or tooLongProblem's.

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -22,13 +23,21 @@ namespace {
 
 // A file is read in pieces of this size; a pipe hands over what it holds, up to this.
 constexpr std::size_t readSize = std::size_t{1} << 22;
-// How far reading may run ahead of answering, so that a large file is not read whole; and the
-// most handed over to be answered at a time, so that the answers held at once stay small.
+// How far reading may run ahead of answering, so that a large file is not read whole.
 constexpr std::size_t mostReadAhead = std::size_t{2} * readSize;
-constexpr std::size_t mostTaken = readSize;
-// Bytes of lines per task: enough that a task pays for handing it out, few enough that every
-// core gets several of a piece.
-constexpr std::size_t bytesPerTask = std::size_t{1} << 17;
+
+struct BatchSizes {
+    // The most handed over to be answered at a time, so that the answers held at once stay
+    // small.
+    std::size_t mostTaken;
+    // Bytes of lines per task: enough that a task pays for handing it out, few enough that
+    // every core gets several of a piece.
+    std::size_t bytesPerTask;
+};
+// An answer line is a few times its hand; the values of every hold (--ev) are a hundred or
+// two times the hand, and take a few microseconds more.
+constexpr BatchSizes answerSizes{readSize, std::size_t{1} << 17};
+constexpr BatchSizes valueSizes{std::size_t{1} << 14, std::size_t{1} << 9};
 
 // Reads the input on a thread of its own, so that answering never waits for a read: a pipe
 // hands over a few kilobytes at a time, and whatever has come in while the last lines were
@@ -38,7 +47,8 @@ constexpr std::size_t bytesPerTask = std::size_t{1} << 17;
 // buffer), otherwise, for a stream in memory, which never waits, through the stream.
 class Reader {
 public:
-    explicit Reader(std::FILE* in) : in_(in), fd_(fileno(in)), thread_([this] { run(); }) {}
+    Reader(std::FILE* in, std::size_t mostTaken)
+        : in_(in), fd_(fileno(in)), mostTaken_(mostTaken), thread_([this] { run(); }) {}
     ~Reader() {
         {
             const std::lock_guard lock(mutex_);
@@ -57,8 +67,8 @@ public:
         std::unique_lock lock(mutex_);
         changed_.wait(lock, [&] { return ended_ || wholeLines() > 0; });
         std::size_t taken = ended_ ? read_.size() : wholeLines();
-        if (taken > mostTaken) {
-            const std::size_t lastLineEnd = read_.rfind('\n', mostTaken - 1);
+        if (taken > mostTaken_) {
+            const std::size_t lastLineEnd = read_.rfind('\n', mostTaken_ - 1);
             if (lastLineEnd != std::string::npos) taken = lastLineEnd + 1;
         }
         if (taken == 0) return false;
@@ -152,6 +162,7 @@ private:
 
     std::FILE* in_;
     int fd_;
+    std::size_t mostTaken_;
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     std::string read_;  // read and not yet taken
@@ -176,13 +187,19 @@ struct RunAnswers {
     long lines = 0;
 };
 
+// About how many bytes of answers a byte of hands makes, so that they are made in place.
+std::size_t answerBytesPerByte(const AnalyzeOptions& options) {
+    if (options.ev) return 256;
+    return options.format == AnswerFormat::Json ? 10 : 3;
+}
+
 // Each line with its line end, as the line reading of the other inputs gives it; the last
-// line of the input may have none.
-void answerRun(const AnalyzeOptions& options, std::string_view text, RunAnswers& run) {
+// line of the input may have none. tables: for the values of every hold, else null.
+void answerRun(const AnalyzeOptions& options, const DrawTables* tables, std::string_view text, RunAnswers& run) {
     run.answers.clear();
     run.errors.clear();
     run.lines = 0;
-    run.answers.reserve(text.size() * 3);
+    run.answers.reserve(text.size() * answerBytesPerByte(options));
     for (std::size_t start = 0; start < text.size(); ++run.lines) {
         const std::size_t lineEnd = text.find('\n', start);
         const std::size_t end = lineEnd == std::string_view::npos ? text.size() : lineEnd + 1;
@@ -193,11 +210,13 @@ void answerRun(const AnalyzeOptions& options, std::string_view text, RunAnswers&
             continue;
         }
         const HandParse parse = parseHand(line);
-        if (parse.cardCount == 0) continue;  // a blank line is no hand
+        if (parse.cardCount == 0) continue;  // a blank line, or one with only a comment, is no hand
         if (parse.error != HandError::None) {
             run.errors.push_back({run.answers.size(), run.lines, parse, false});
+        } else if (tables != nullptr) {
+            appendHandValues(parse.hand, countHolds(*tables, parse.hand.cards), options, run.answers);
         } else {
-            appendAnswerLine(parse.hand, options.columns, run.answers);
+            appendAnswerLine(parse.hand, options.columns, run.answers, options.format);
         }
     }
 }
@@ -243,7 +262,7 @@ private:
 };
 
 // The text cut into runs of whole lines of about bytesPerTask each.
-void cutIntoRuns(std::string_view text, std::vector<std::string_view>& runs) {
+void cutIntoRuns(std::string_view text, std::size_t bytesPerTask, std::vector<std::string_view>& runs) {
     runs.clear();
     for (std::size_t start = 0; start < text.size();) {
         std::size_t end = std::min(text.size(), start + bytesPerTask);
@@ -258,24 +277,41 @@ void cutIntoRuns(std::string_view text, std::vector<std::string_view>& runs) {
 
 }  // namespace
 
-bool answersInBatches(const AnalyzeOptions& options, std::FILE* in) {
+namespace {
+
+bool linesOfNoTerminal(const AnalyzeOptions& options, std::FILE* in) {
     const int fd = fileno(in);
-    return options.hands.empty() && !options.ev && !options.game && (fd < 0 || isatty(fd) == 0);
+    return options.hands.empty() && !options.game && (fd < 0 || isatty(fd) == 0);
+}
+
+}  // namespace
+
+bool answersInBatches(const AnalyzeOptions& options, std::FILE* in) {
+    return !options.ev && linesOfNoTerminal(options, in);
+}
+
+bool valuesInBatches(const AnalyzeOptions& options, std::FILE* in) {
+    return options.ev && linesOfNoTerminal(options, in);
 }
 
 BatchOutcome answerInBatches(const AnalyzeOptions& options, std::FILE* in, std::FILE* out, std::FILE* err,
                              int threads) {
+    const BatchSizes sizes = options.ev ? valueSizes : answerSizes;
+    // Built once and only read after, so every thread counts from the same tables.
+    const std::optional<DrawTables> tables =
+        options.ev ? std::optional<DrawTables>(DrawTables::build()) : std::nullopt;
     Output output(out, err);
     long linesBefore = 0;  // lines answered so far
     std::string lines;
     std::vector<std::string_view> texts;
     std::vector<RunAnswers> runs;  // kept from one take to the next, with their buffers
-    Reader reader(in);
+    Reader reader(in, sizes.mostTaken);
     while (reader.takeLines(lines)) {
-        cutIntoRuns(lines, texts);
+        cutIntoRuns(lines, sizes.bytesPerTask, texts);
         if (runs.size() < texts.size()) runs.resize(texts.size());
         parallelFor(threads, static_cast<int>(texts.size()), [&](int task) {
-            answerRun(options, texts[static_cast<std::size_t>(task)], runs[static_cast<std::size_t>(task)]);
+            answerRun(options, tables ? &*tables : nullptr, texts[static_cast<std::size_t>(task)],
+                      runs[static_cast<std::size_t>(task)]);
         });
         for (std::size_t task = 0; task < texts.size(); ++task) {
             output.write(runs[task], linesBefore + 1);

@@ -6,6 +6,9 @@ namespace dw::tools {
 
 namespace {
 
+// Starts a comment, which runs to the end of the text: a file of hands may say what they are.
+constexpr char commentMark = '#';
+
 constexpr bool blankRule(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
 constexpr int valueRule(char c) {
@@ -70,6 +73,26 @@ HandError parseCard(std::string_view token, Card& card) {
     return HandError::None;
 }
 
+// How many cards a text holds that were written without the blanks between them
+// ("TcTsJdQsKh", or with commas, "Tc,Ts,Jd"): 0 unless it reads as cards and nothing else.
+int cardsWrittenTogether(std::string_view token) {
+    constexpr std::string_view joiners = ",;:/|+-.";
+    int cards = 0;
+    std::size_t pos = 0;
+    while (pos < token.size()) {
+        if (joiners.find(token[pos]) != std::string_view::npos) {
+            ++pos;
+            continue;
+        }
+        const std::size_t length = token.substr(pos).starts_with("10") ? 3 : 2;
+        Card card = 0;
+        if (pos + length > token.size() || parseCard(token.substr(pos, length), card) != HandError::None) return 0;
+        ++cards;
+        pos += length;
+    }
+    return cards;
+}
+
 // A card's text for an error line: whatever was typed goes to a terminal, so control
 // characters are shown as escapes and a runaway token is cut short, after a whole character.
 std::string quoted(std::string_view token) {
@@ -78,11 +101,20 @@ std::string quoted(std::string_view token) {
     return '"' + shown.text + (shown.cut ? "..." : "") + '"';
 }
 
+// The hint for a card's text that is several cards; "" for any other.
+std::string writtenTogetherHint(std::string_view token) {
+    const int cards = cardsWrittenTogether(token);
+    if (cards < 2) return "";
+    return ": cards are separated by blanks, and " + quoted(token) + " looks like " + std::to_string(cards) +
+           " cards written together";
+}
+
 }  // namespace
 
 HandParse parseHand(std::string_view text) {
     HandParse parse;
     ParsedHand& hand = parse.hand;
+    text = text.substr(0, text.find(commentMark));
     std::size_t pos = 0;
     while (true) {
         while (pos < text.size() && isBlank(text[pos])) ++pos;
@@ -126,12 +158,17 @@ std::string describeHandError(const HandParse& parse) {
         case HandError::None:
             return "";
         case HandError::UnknownValue:
-            return "unknown value in " + quoted(parse.token) + " (values are A 2-9 T J Q K, or 10)";
+            return "unknown value in " + quoted(parse.token) + " (values are A 2-9 T J Q K, or 10)" +
+                   writtenTogetherHint(parse.token);
         case HandError::UnknownSuit:
-            return "unknown suit in " + quoted(parse.token) + " (suits are c s d h)";
-        case HandError::TooFewCards:
+            return "unknown suit in " + quoted(parse.token) + " (suits are c s d h)" +
+                   writtenTogetherHint(parse.token);
+        case HandError::TooFewCards: {
             if (n == 0) return "no cards, a hand has five";
-            return "only " + std::to_string(n) + (n == 1 ? " card" : " cards") + ", a hand has five";
+            std::string hint;
+            for (int i = 0; i < n && hint.empty(); ++i) hint = writtenTogetherHint(parse.hand.tokens[i]);
+            return "only " + std::to_string(n) + (n == 1 ? " card" : " cards") + ", a hand has five" + hint;
+        }
         case HandError::TooManyCards:
             return std::to_string(n) + " cards, a hand has five";
         case HandError::RepeatedCard:

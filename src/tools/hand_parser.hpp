@@ -34,10 +34,12 @@ struct HandParse {
 };
 
 // Values A 2-9 T J Q K or 10, suits c s d h, in either case; cards separated by blanks or
-// tabs. The views in the result point into text.
+// tabs. A # and whatever follows it is a comment, and no part of the hand. The views in the
+// result point into text.
 HandParse parseHand(std::string_view text);
 
-// One line naming the problem, e.g. `unknown suit in "Tx" (suits are c s d h)`.
+// One line naming the problem, e.g. `unknown suit in "Tx" (suits are c s d h)`; where a
+// card's text is several cards written together, it says that cards are separated by blanks.
 std::string describeHandError(const HandParse& parse);
 
 }  // namespace dw::tools

@@ -26,7 +26,21 @@ TEST(ParseHand, RefusesWhatIsNoHand) {
         {"Tc", TooFewCards, "only 1 card, a hand has five"},
         {"Tc Ts Jd Qs", TooFewCards, "only 4 cards, a hand has five"},
         {"Tc Ts Jd Qs Kh Ac", TooManyCards, "6 cards, a hand has five"},
-        {"TcTsJdQsKh", TooFewCards, "only 1 card, a hand has five"},
+        // cards written together, with nothing or punctuation between them
+        {"TcTsJdQsKh", TooFewCards,
+         "only 1 card, a hand has five: cards are separated by blanks, and \"TcTsJdQsKh\" looks like 5 cards "
+         "written together"},
+        {"Tc,Ts,Jd,Qs,10h", TooFewCards,
+         "only 1 card, a hand has five: cards are separated by blanks, and \"Tc,Ts,Jd,Qs,10h\" looks like 5 cards "
+         "written together"},
+        {"Tc Ts JdQs", TooFewCards,
+         "only 3 cards, a hand has five: cards are separated by blanks, and \"JdQs\" looks like 2 cards written "
+         "together"},
+        {"TcTs Jd Qs Kh 9c", UnknownSuit,
+         "unknown suit in \"TcTs\" (suits are c s d h): cards are separated by blanks, and \"TcTs\" looks like 2 "
+         "cards written together"},
+        {"--help", TooFewCards, "only 1 card, a hand has five"},  // no cards at all, so no hint
+        {"TcTx", TooFewCards, "only 1 card, a hand has five"},
         // values
         {"Xc Ts Jd Qs Kh", UnknownValue, "unknown value in \"Xc\" (values are A 2-9 T J Q K, or 10)"},
         {"Tc Ts Jd Qs 1h", UnknownValue, "unknown value in \"1h\" (values are A 2-9 T J Q K, or 10)"},
@@ -54,6 +68,33 @@ TEST(ParseHand, RefusesWhatIsNoHand) {
         const HandParse parse = parseHand(c.text);
         EXPECT_EQ(parse.error, c.error);
         EXPECT_EQ(describeHandError(parse), c.message);
+    }
+}
+
+// A file of hands may say what they are: from a # to the end is no part of the hand.
+TEST(ParseHand, ACommentRunsToTheEndOfTheText) {
+    struct Case {
+        const char* text;
+        HandError error;
+        int cardCount;
+    };
+    const Case cases[] = {
+        {"Tc Ts Jd Qs Kh # a low pair", HandError::None, 5},
+        {"Tc Ts Jd Qs Kh#no blank before it", HandError::None, 5},
+        {"# only a comment", HandError::TooFewCards, 0},
+        {"   #", HandError::TooFewCards, 0},
+        {"Tc Ts Jd Qs # Kh", HandError::TooFewCards, 4},
+        {"Tc Ts Jd Qs Kh # 9c 8c", HandError::None, 5},
+        {"Tc Ts Jd Qs K#h", HandError::UnknownSuit, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const HandParse parse = parseHand(c.text);
+        EXPECT_EQ(parse.error, c.error);
+        EXPECT_EQ(parse.cardCount, c.cardCount);
+        if (c.error == HandError::None) {
+            EXPECT_EQ(parse.hand.tokens[4], "Kh");
+        }
     }
 }
 
@@ -132,6 +173,23 @@ TEST(AnalyzeMain, AnEmptyArgumentIsABadHandWhileABlankLineIsSkipped) {
     EXPECT_EQ(lines.err, "");
 }
 
+// Comments and lines with nothing but a comment, from standard input and as arguments: a
+// line without cards is skipped, while an argument is always meant as a hand.
+TEST(AnalyzeMain, CommentsAreNoPartOfAHand) {
+    const Outcome lines = run({}, "# hands to learn\nTc Ts Jd Qs Kh  # keep the pair\n  # nothing here\n"
+                                  "9s 9h 9d 9c Kd#quads\nTc Ts # cut short\n");
+    EXPECT_EQ(lines.status, 1);
+    EXPECT_EQ(lines.out,
+              "Tc Ts Jd Qs Kh  HDHHH  row 38  LowPair\n"
+              "9s 9h 9d 9c Kd  HHHHD  row 4  FourOfAKind\n");
+    EXPECT_EQ(lines.err, "dealwise-analyze: line 5: only 2 cards, a hand has five\n");
+
+    const Outcome args = run({"Tc Ts Jd Qs Kh # pair", "# nothing"});
+    EXPECT_EQ(args.status, 1);
+    EXPECT_EQ(args.out, "Tc Ts Jd Qs Kh  HDHHH  row 38  LowPair\n");
+    EXPECT_EQ(args.err, "dealwise-analyze: argument 2: no cards, a hand has five\n");
+}
+
 TEST(AnalyzeMain, Options) {
     struct Case {
         std::vector<const char*> args;
@@ -160,6 +218,29 @@ TEST(AnalyzeMain, Options) {
     const Outcome ended = run({"--", "--help"});
     EXPECT_EQ(ended.status, 1);
     EXPECT_EQ(ended.err, "dealwise-analyze: argument 1: only 1 card, a hand has five\n");
+}
+
+TEST(AnalyzeMain, VersionNamesTheProgramAndItsVersion) {
+    for (const std::vector<const char*>& args :
+         {std::vector<const char*>{"--version"}, {"Tc Ts Jd Qs Kh", "--version"}, {"--version", "--game", "--ev"}}) {
+        const Outcome r = run(args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, "dealwise-analyze 2.2.0\n");
+        EXPECT_EQ(r.out, versionText());
+        EXPECT_EQ(r.err, "");
+    }
+    EXPECT_EQ(run({"--version=2"}).status, 2);
+}
+
+// Every field of the formats for other programs is named, in its order.
+TEST(AnalyzeMain, HelpNamesTheFieldsOfTheFormatsAndTheComments) {
+    const std::string help = helpText();
+    for (const char* part : {"--version", "--format=FORMAT", "tsv", "json", "A # starts", "comment",
+                             "cards,\nhold, held", "row and category", "cards, hold, held, coins",
+                             "perCoin, exact", "cost", "marks", "cards, pays, holds",
+                             "chart\n(hold, row, rule, cost)", "yours (hold, cost)"}) {
+        EXPECT_NE(help.find(part), std::string::npos) << part;
+    }
 }
 
 TEST(AnalyzeMain, HelpDescribesInputOutputAndExitStatus) {

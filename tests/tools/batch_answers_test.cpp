@@ -172,6 +172,65 @@ TEST(BatchAnswers, APipeGetsEachAnswerBeforeItWritesMore) {
     EXPECT_FALSE(outcome.writeFailed);
 }
 
+// The values of every hold go in smaller runs and takes, in the same order with the same
+// errors as one hand after another would give them.
+TEST(BatchAnswers, EveryHoldIsValuedInBatchesInInputOrder) {
+    AnalyzeOptions options;
+    options.ev = true;
+    options.evSettings.playerHold = 0b10101;
+    std::string input;
+    std::string answers;
+    std::string errors;
+    HandValuer valuer;
+    static const char* const hands[] = {"Tc Ts Jd Qs Kh", "2c 4d 6h 8s 9c # junk", "10h jd qs kc 5h", "Tc Ts",
+                                        "9s 9h 9d 9c Kd", "# a comment", "Ah Kh Qh Jh Th", "3c 4d 5h 6s Ac"};
+    constexpr int lineCount = 4000;
+    for (int line = 1; line <= lineCount; ++line) {
+        const std::string text = hands[(line * 7) % 8];
+        input += text + "\n";
+        const HandParse parse = parseHand(text);
+        if (parse.cardCount == 0) continue;
+        if (parse.error != HandError::None) {
+            errors += handErrorLine("line", line, describeHandError(parse));
+        } else {
+            appendHandValues(parse.hand, valuer.count(parse.hand.cards), options, answers);
+        }
+    }
+    for (const AnswerFormat format : {AnswerFormat::Text, AnswerFormat::Json}) {
+        options.format = format;
+        std::string expected;
+        if (format == AnswerFormat::Json) {
+            for (int line = 1; line <= lineCount; ++line) {
+                const HandParse parse = parseHand(hands[(line * 7) % 8]);
+                if (parse.error == HandError::None) {
+                    appendHandValues(parse.hand, valuer.count(parse.hand.cards), options, expected);
+                }
+            }
+        } else {
+            expected = answers;
+        }
+        for (const int threads : {1, 4}) {
+            SCOPED_TRACE("threads " + std::to_string(threads));
+            std::FILE* in = fmemopen(input.data(), input.size(), "r");
+            char* outData = nullptr;
+            char* errData = nullptr;
+            std::size_t outSize = 0, errSize = 0;
+            std::FILE* out = open_memstream(&outData, &outSize);
+            std::FILE* err = open_memstream(&errData, &errSize);
+            ASSERT_TRUE(valuesInBatches(options, in));
+            const BatchOutcome outcome = answerInBatches(options, in, out, err, threads);
+            std::fclose(in);
+            std::fclose(out);
+            std::fclose(err);
+            EXPECT_TRUE(outcome.anyBad);
+            EXPECT_EQ(firstDifference(std::string(outData, outSize), expected), "");
+            EXPECT_EQ(firstDifference(std::string(errData, errSize), errors), "");
+            std::free(outData);
+            std::free(errData);
+        }
+    }
+}
+
 TEST(BatchAnswers, OnlyAnswerLinesOfAnInputThatIsNoTerminal) {
     std::FILE* file = std::tmpfile();
     ASSERT_NE(file, nullptr);
@@ -192,6 +251,30 @@ TEST(BatchAnswers, OnlyAnswerLinesOfAnInputThatIsNoTerminal) {
     std::FILE* terminal = std::fopen(ptsname(master), "r");
     ASSERT_NE(terminal, nullptr);
     EXPECT_FALSE(answersInBatches(lines, terminal)) << "a person typing gets each answer as the line is typed";
+    std::fclose(terminal);
+    close(master);
+}
+
+TEST(BatchAnswers, TheValuesOfEveryHoldGoInBatchesForAnInputThatIsNoTerminal) {
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    AnalyzeOptions values;
+    values.ev = true;
+    EXPECT_TRUE(valuesInBatches(values, file));
+    AnalyzeOptions answers;
+    EXPECT_FALSE(valuesInBatches(answers, file));
+    AnalyzeOptions arguments = values;
+    arguments.hands = {"Tc Ts Jd Qs Kh"};
+    EXPECT_FALSE(valuesInBatches(arguments, file));
+    std::fclose(file);
+
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    std::FILE* terminal = std::fopen(ptsname(master), "r");
+    ASSERT_NE(terminal, nullptr);
+    EXPECT_FALSE(valuesInBatches(values, terminal)) << "a person typing gets each table as the line is typed";
     std::fclose(terminal);
     close(master);
 }

@@ -107,6 +107,22 @@ TEST(OutsideInput, HelpThatCannotBeWrittenSaysWhy) {
     EXPECT_EQ(errText, "dealwise-analyze: cannot write the help: No space left on device\n");
 }
 
+TEST(OutsideInput, AVersionThatCannotBeWrittenSaysWhy) {
+    std::FILE* full = std::fopen("/dev/full", "w");
+    ASSERT_NE(full, nullptr);
+    char* errData = nullptr;
+    std::size_t errSize = 0;
+    std::FILE* err = open_memstream(&errData, &errSize);
+    const char* argv[] = {"dealwise-analyze", "--version"};
+    const int status = tools::analyzeMain(2, argv, nullptr, full, err);
+    std::fclose(full);
+    std::fclose(err);
+    const std::string errText(errData, errSize);
+    std::free(errData);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(errText, "dealwise-analyze: cannot write the version: No space left on device\n");
+}
+
 // The real program, fed one line of 256 MiB through a pipe: the most memory it ever held,
 // from the kernel's own account, stays far below the line.
 TEST(OutsideInput, MemoryStaysFlatWhateverTheLineLength) {

@@ -1,0 +1,48 @@
+#pragma once
+// The answers in forms other programs read: tab-separated fields (TSV), or one JSON object a
+// line. Their fields and the order of the fields are the program's interface, listed in its
+// help and its manual page: a field may be added at the end, never moved, renamed or dropped.
+// Cards are written the one way, whatever way they were typed: value A 2-9 T J Q K, suit
+// c s d h ("Th" for "10H").
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "advisor/chart.hpp"
+#include "cards/hand_category.hpp"
+#include "ev/hand_report.hpp"
+
+namespace dw::tools {
+
+enum class AnswerFormat {
+    Text,  // for people: the answer line, the table of holds
+    Tsv,
+    Json,
+};
+
+// "text", "tsv" or "json".
+std::optional<AnswerFormat> parseAnswerFormat(std::string_view name);
+
+// ---- the chart's answer, one line a hand (no line end appended) -----------------------------
+
+// cards, hold, held, row, category: "Tc Ts Jd Qs Kh\tHDHHH\tTc Jd Qs Kh\t38\tLowPair"; the
+// held cards are empty for a draw of five.
+void appendTsvAnswer(const DealtCards& cards, const Advice& advice, HandCategory category, std::string& line);
+
+// {"cards": [...], "hold": "HDHHH", "held": [...], "row": 38, "category": "LowPair"}
+void appendJsonAnswer(const DealtCards& cards, const Advice& advice, HandCategory category, std::string& line);
+
+// ---- every hold valued, each line ended -----------------------------------------------------
+
+// One line a hold, best first: cards, hold, held, coins, perCoin, exact, cost, marks, row.
+// coins is what the five coins bet return on average and cost what the hold gives up against
+// the best, both in coins to six places; perCoin the same per coin bet and exact as a fraction
+// in lowest terms; marks "best", "chart" and "yours" where they apply, joined by commas;
+// row the chart row that decides the hand, on every line of it.
+std::string handValuesTsv(const DealtCards& cards, const HoldCounts& counts, const EvSettings& settings);
+
+// One object a hand: cards, pays, holds (each with hold, held, coins, perCoin, exact, cost),
+// best, chart (hold, row, rule, cost), and yours (hold, cost) when a hold was given.
+std::string handValuesJson(const DealtCards& cards, const HoldCounts& counts, const EvSettings& settings);
+
+}  // namespace dw::tools
