@@ -6,8 +6,10 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <exception>
 #include <optional>
@@ -75,7 +77,7 @@ constexpr std::string_view helpText =
     "  --progress print your progress from the record and exit: hands played, accuracy\n"
     "             and coins lost per 100 hands, by week and by session, and the chart\n"
     "             lines you miss most; --format=json gives the same for other tools\n"
-    "  --help     show this text and exit\n"
+    "  -h, --help show this text and exit\n"
     "  --version  show the version and exit\n"
     "\n"
     "The record: with --coach or --drill, every hand you play is added to your record,\n"
@@ -103,13 +105,14 @@ struct ParsedCommandLine {
     const char* unexpected = nullptr;
 };
 
-bool isInformative(std::string_view argument) { return argument == "--help" || argument == "--version"; }
+bool isHelp(std::string_view argument) { return argument == "--help" || argument == "-h"; }
+bool isInformative(std::string_view argument) { return isHelp(argument) || argument == "--version"; }
 bool isGameOption(std::string_view argument) {
     return argument == "--coach" || argument == "--drill" || argument == "--no-record";
 }
 bool isFormat(std::string_view argument) { return argument == "--format=json" || argument == "--format=text"; }
 
-// --help and --version stand alone. The game's options --coach, --drill and --no-record go
+// --help (or -h) and --version stand alone. The game's options --coach, --drill and --no-record go
 // together in any order, each as often as wanted; --progress goes alone or with one
 // --format, and with none of the game's.
 ParsedCommandLine parseCommandLine(int argc, char** argv) {
@@ -240,16 +243,21 @@ int printProgress(const Options& options) {
     return stored.problems.empty() && !read.damaged() ? 0 : exitPartlyRead;
 }
 
+// The help or the version on standard output. Written to a full disk or a pipe that was
+// closed, it did not arrive, and whoever asked for it must hear so.
+int printInformation(std::string_view text, const char* what) {
+    if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0) return 0;
+    const int error = errno;
+    std::fprintf(stderr, "dealwise: cannot write the %s: %s\n", what, std::strerror(error));
+    return exitFailure;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::string_view(argv[1]) == "--help") {
-        std::fputs(helpText.data(), stdout);
-        return 0;
-    }
+    if (argc == 2 && isHelp(argv[1])) return printInformation(helpText, "help");
     if (argc == 2 && std::string_view(argv[1]) == "--version") {
-        std::puts("dealwise " DEALWISE_VERSION);
-        return 0;
+        return printInformation("dealwise " DEALWISE_VERSION "\n", "version");
     }
     const ParsedCommandLine parsed = parseCommandLine(argc, argv);
     if (parsed.unexpected) {

@@ -26,6 +26,32 @@ TEST(CommandLine, OptionsPrintAndExit) {
     }
 }
 
+TEST(CommandLine, TheShortHelpIsTheHelp) {
+    const ProgramResult shortHelp = runProgram({binary, "-h"}, true);
+    EXPECT_EQ(shortHelp.status, 0);
+    EXPECT_EQ(shortHelp.output, runProgram({binary, "--help"}, true).output);
+    EXPECT_NE(shortHelp.output.find("  -h, --help "), std::string::npos);
+}
+
+// The help and the version written to a full disk did not arrive: status 1, and why.
+TEST(CommandLine, InformationThatCannotBeWrittenIsAnError) {
+    struct Case {
+        std::string option;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"--help", "dealwise: cannot write the help: No space left on device\n"},
+        {"-h", "dealwise: cannot write the help: No space left on device\n"},
+        {"--version", "dealwise: cannot write the version: No space left on device\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option);
+        const ProgramResult result = runProgram({"/bin/sh", "-c", "exec \"$0\" \"$1\" 2>&1 >/dev/full", binary, c.option});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.output, c.message);
+    }
+}
+
 // Anything else is one line on standard error, naming the argument, and status 2; the game
 // does not start (standard input here is no terminal, which would be status 1).
 TEST(CommandLine, AnyOtherArgumentIsAMistake) {
@@ -34,7 +60,8 @@ TEST(CommandLine, AnyOtherArgumentIsAMistake) {
         std::string named;
     };
     const Case cases[] = {
-        {{"-h"}, "'-h'"},
+        {{"-help"}, "'-help'"},
+        {{"-h", "--coach"}, "'--coach'"},
         {{"--verbose"}, "'--verbose'"},
         {{"play"}, "'play'"},
         {{""}, "''"},
