@@ -32,6 +32,7 @@
 #include "platform/terminal/curses_screen.hpp"
 #include "platform/terminal/disk_files.hpp"
 #include "platform/terminal/disk_record.hpp"
+#include "platform/terminal/stderr_errors.hpp"
 #include "platform/terminal/terminal_session.hpp"
 #include "platform/terminal/wall_clock.hpp"
 #include "session/entry_points.hpp"
@@ -186,8 +187,9 @@ int runOnTerminal(const Options& options) {
     dw::SdlSpeaker speaker(clock);  // silent, with the same timing, when there is no sound device
     dw::SdlGamePort gamePort;
     dw::DiskFiles files;
+    dw::StderrErrors errors;
     dw::Platform pc(dw::Devices{display, keyboard, clock, random, speaker, gamePort, files,
-                                record ? &*record : nullptr});
+                                record ? &*record : nullptr, &errors});
     dw::Game game;
     if (engine) {
         game.coach.enabled = options.coach;

@@ -1,11 +1,15 @@
 // "3. Review instructions": the instructions are two text files beside the program, one laid
 // out in screen pages, one for the printer. Any failure of a file or the printer ends on one
-// message screen and then the title and main menu; nothing is retried by itself.
+// message screen and then the title and main menu; nothing is retried by itself. The message
+// is the same for every failure, so the real reason is shown on a row of its own below it and
+// written to the error log.
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "platform/cp437.hpp"
 #include "presentation/placed_text.hpp"
 #include "presentation/resting.hpp"
 #include "presentation/styles.hpp"
@@ -28,6 +32,11 @@ constexpr std::array errorTexts{
     PlacedText{16, 20, "connected if you are trying to use it."},
     PlacedText{23, 40, "Press Enter to try again"},
 };
+
+// The reason, on the free row between the message and the prompt: from the message's column,
+// or further left when it is longer, and cut short when even the whole row cannot hold it.
+constexpr int reasonRow = 19;
+constexpr int reasonColumn = 20;
 
 constexpr const char* screenFileName = "dwsinstr.txt";
 constexpr const char* printerFileName = "dwsinstr.doc";
@@ -99,10 +108,23 @@ Entry printPrinterFile(Platform& pc, OpenDevices& devices) {
     return Entry::TitleAndMenu;
 }
 
-Entry showErrorScreen(Platform& pc, OpenDevices& devices) {
+// The reason as the screen can show it, on one row.
+std::string reasonText(std::string_view reason) {
+    std::string text = cp437FromUtf8(reason);
+    const std::size_t room = TextScreen::columns;
+    if (text.size() > room) text = text.substr(0, room - 3) + "...";
+    return text;
+}
+
+Entry showErrorScreen(Platform& pc, OpenDevices& devices, Key choice, const std::string& reason) {
     TextScreen& screen = pc.screen();
     screen.clear();
     printTexts(screen, errorTexts);
+    const std::string shown = reasonText(reason);
+    const int column = std::min(reasonColumn, TextScreen::columns + 1 - static_cast<int>(shown.size()));
+    screen.printAt(reasonRow, column, shown);
+    pc.logError(std::string(choice == '2' ? "the instructions could not be printed: "
+                                           : "the instructions could not be shown: ") + reason);
     nextKey(pc);
     devices.closeAll();
     return Entry::TitleAndMenu;
@@ -119,15 +141,17 @@ Entry showInstructions(Game&, Platform& pc) {
     // devices live outside the guarded part so that they are still open while it is shown
     // and are closed after its key, as on every other way out.
     OpenDevices devices;
+    Key choice = 0;
     try {
         printTexts(screen, selectionTexts);
-        switch (waitForSelection(pc)) {
+        choice = waitForSelection(pc);
+        switch (choice) {
             case '1': return pageScreenFile(pc, devices);
             case '2': return printPrinterFile(pc, devices);
             default: return Entry::ConfirmQuit;
         }
-    } catch (const DeviceError&) {
-        return showErrorScreen(pc, devices);
+    } catch (const DeviceError& error) {
+        return showErrorScreen(pc, devices, choice, error.what());
     }
 }
 

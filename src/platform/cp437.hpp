@@ -3,6 +3,8 @@
 // the control bytes 1-31 and 127 included (hearts, arrows, the star), so nothing the game
 // writes ever reaches a terminal as a control character.
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace dw {
 
@@ -18,5 +20,10 @@ char cp437ToAscii(unsigned char glyph);
 // The byte whose glyph is this code point, for a character typed on the keyboard. The space
 // comes back as 32, never as 0.
 std::optional<unsigned char> cp437FromUnicode(char32_t codePoint);
+
+// UTF-8 text from outside (a message of the system or of another program) as the PC's bytes,
+// to be shown on its screen: a character with a glyph of its own as that byte; a control
+// character, one the PC has no glyph for, or a byte that is no UTF-8 as '?'.
+std::string cp437FromUtf8(std::string_view text);
 
 }  // namespace dw

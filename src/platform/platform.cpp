@@ -100,6 +100,10 @@ std::unique_ptr<TextFile> Platform::openTextFile(const std::string& name) {
 
 std::unique_ptr<Printer> Platform::openPrinter(int lineWidth) { return devices_.files.openPrinter(lineWidth); }
 
+void Platform::logError(std::string_view message) {
+    if (devices_.errors != nullptr) devices_.errors->write(message);
+}
+
 StoredRecord Platform::readRecord() {
     if (devices_.record == nullptr) return {};
     return devices_.record->readAll();

@@ -120,6 +120,15 @@ public:
     virtual std::unique_ptr<Printer> openPrinter(int lineWidth) = 0;
 };
 
+// Where the game notes what went wrong and why, for the player to read once the game has
+// ended: a screen of the game says only what it always said, and at most a line of the reason.
+class ErrorLog {
+public:
+    virtual ~ErrorLog() = default;
+    // One message, a line of plain words without its line end.
+    virtual void write(std::string_view message) = 0;
+};
+
 // One file of the learner's record, as read back.
 struct StoredFile {
     std::string name;
@@ -160,6 +169,7 @@ struct Devices {
     GamePort& gamePort;
     FileSystem& files;
     RecordStore* record = nullptr;  // none: the record reads empty and cannot be written
+    ErrorLog* errors = nullptr;     // none: what went wrong is noted nowhere
 };
 
 // ---- what the game uses --------------------------------------------------------------------
@@ -202,6 +212,9 @@ public:
     // Files and printer.
     std::unique_ptr<TextFile> openTextFile(const std::string& name);
     std::unique_ptr<Printer> openPrinter(int lineWidth);
+
+    // The error log (see ErrorLog).
+    void logError(std::string_view message);
 
     // The learner's record (see RecordStore).
     StoredRecord readRecord();

@@ -91,7 +91,8 @@ private:
 struct ViewerRig {
     HeadlessPc pc;
     FaultyFiles files{pc.files};
-    Platform platform{Devices{pc.display, pc.keys, pc.clock, pc.random, pc.speaker, pc.stick, files}};
+    Platform platform{Devices{pc.display, pc.keys, pc.clock, pc.random, pc.speaker, pc.stick, files, nullptr,
+                              &pc.errors}};
     Game game;
 
     ViewerRig() {

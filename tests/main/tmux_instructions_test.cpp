@@ -3,6 +3,7 @@
 // executable; every page of that file must show from row 1 as the file has it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -103,6 +104,37 @@ TEST_F(TmuxInstructions, EscOnAPageAsksToQuit) {
     pane->press("n");
     ASSERT_TRUE(TmuxPane::waitFor([&] { return showsMainMenu(pane->snapshot()); }, 5)) << pane->snapshot().dump();
     quitAndExpectStatusZero();
+}
+
+// A failure on the real PC: a link where the game starts is not followed. The error screen
+// says why on its free row, and once the game has ended the reason is shown from the log.
+TEST(TmuxInstructionsFailure, TheReasonIsOnTheErrorScreenAndInTheLogShownAtTheEnd) {
+    if (!tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+    TmuxPane pane(80, 25);
+    std::filesystem::create_symlink(DEALWISE_BINARY_DIR "/dwsinstr.txt", pane.dir() + "/dwsinstr.txt");
+    pane.startGame(binary);
+    ASSERT_TRUE(walkToMainMenu(pane)) << pane.snapshot().dump();
+    pane.press("3");
+    ASSERT_TRUE(TmuxPane::waitFor([&] { return showsSelection(pane.snapshot()); }, 5)) << pane.snapshot().dump();
+    pane.press("1");
+    const std::string reason = "./dwsinstr.txt is a symbolic link, which is not followed here";
+    ASSERT_TRUE(TmuxPane::waitFor([&] { return pane.snapshot().text(19, 20, 61) == reason; }, 5))
+        << pane.snapshot().dump();
+    const PaneSnapshot error = pane.snapshot();
+    EXPECT_EQ(error.text(10, 20, 38), "An error has been detected. Check that");
+    EXPECT_EQ(error.text(23, 40, 24), "Press Enter to try again");
+    pane.press("Enter");
+    ASSERT_TRUE(TmuxPane::waitFor([&] { return showsMainMenu(pane.snapshot()); }, 5)) << pane.snapshot().dump();
+    pane.press("Escape");
+    ASSERT_TRUE(TmuxPane::waitFor([&] { return showsQuitQuestion(pane.snapshot()); }, 5)) << pane.snapshot().dump();
+    pane.press("y");
+    ASSERT_TRUE(TmuxPane::waitFor([&] { return gameEnded(pane.snapshot()); }, 5)) << pane.snapshot().dump();
+    // The shell wraps the message at the pane's edge: the rows are read as one text.
+    const PaneSnapshot ended = pane.snapshot();
+    std::string shown;
+    for (int row = 1; row <= ended.rowCount(); ++row) shown += ended.text(row, 1, 80);
+    EXPECT_NE(shown.find("dealwise: the instructions could not be shown: " + reason), std::string::npos)
+        << ended.dump();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 namespace dw::test {
 namespace {
@@ -111,6 +112,32 @@ TEST(Cp437, TypedCharactersComeBackAsTheirBytes) {
     EXPECT_EQ(cp437FromUnicode(U' '), 32);
     EXPECT_FALSE(cp437FromUnicode(U'\u20AC').has_value());  // the euro sign postdates the PC
     EXPECT_FALSE(cp437FromUnicode(U'\u0080').has_value());
+}
+
+// A message from outside, shown on the PC's screen: every character it can show as its own
+// glyph, anything else as a question mark, and nothing that drives a terminal.
+TEST(Cp437, TextFromOutsideBecomesThePcsBytes) {
+    struct Case {
+        std::string utf8;
+        std::string want;
+        const char* what;
+    };
+    const Case cases[] = {
+        {"lp: Error - No default destination.", "lp: Error - No default destination.", "plain ASCII"},
+        {"r\xc3\xa9pertoire introuvable", "r\x82pertoire introuvable", "an accent the PC has"},
+        {"\xe2\x99\xa5 \xe2\x95\x94", "\x03 \xc9", "a heart and a box corner"},
+        {"\xe2\x82\xac 5", "? 5", "the euro sign, which it has not"},
+        {"\xf0\x9f\x83\x81", "?", "a card of four bytes"},
+        {"a\x1b[2Jb\tc\x7f", "a?[2Jb?c?", "control characters"},
+        {"\xc2\x9b" "31m", "?31m", "a C1 control"},
+        {"bad \xff\xfe end", "bad ?? end", "bytes that are no UTF-8"},
+        {"cut \xe2\x99", "cut ??", "a sequence cut short"},
+        {"\xc0\xaf \xed\xa0\x80", "?? ???", "an over-long slash and a surrogate"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(cp437FromUtf8(c.utf8), c.want);
+    }
 }
 
 }  // namespace

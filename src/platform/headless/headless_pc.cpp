@@ -6,7 +6,7 @@ HeadlessPc::HeadlessPc()
     : keys(clock),
       speaker(clock),
       stick(clock),
-      platform_(Devices{display, keys, clock, random, speaker, stick, files, &record}) {
+      platform_(Devices{display, keys, clock, random, speaker, stick, files, &record, &errors}) {
     keys.watchScreen(&platform_.screen());
 }
 

@@ -191,6 +191,13 @@ public:
     bool full = false;        // nothing more can be written: begin and append fail, adding nothing
 };
 
+// The messages of the error log, kept for a test to read.
+class MessageLog : public ErrorLog {
+public:
+    void write(std::string_view message) override { messages.emplace_back(message); }
+    std::vector<std::string> messages;
+};
+
 class NullDisplay : public Display {
 public:
     void present(const TextScreen&) override { ++presents; }
@@ -220,6 +227,7 @@ public:
     FakeStick stick;
     MemoryFiles files;
     MemoryRecord record;
+    MessageLog errors;
 
 private:
     Platform platform_;
