@@ -20,7 +20,7 @@ constexpr int pressAnyKeyRow = 23, pressAnyKeyColumn = 9;
 // ---- page 1: who and what, under the banner with the running symbols -----------------------
 
 constexpr std::array<PlacedText, 10> creditLines{{
-    {9, 31, "Free to copy and to share"},
+    {9, 31, "Free to copy: MIT licence"},
     {10, 31, "Written by the DEALWISE team"},
     {13, 17, "DEALWISE trains you at jacks-or-better video poker"},
     {14, 17, "and judges every hold against a fixed strategy"},

@@ -94,6 +94,16 @@ TEST_F(CreditsRun, PageOneShowsTheCreditsTheFrameAndTheRedBanner) {
     }
 }
 
+// The licence the LICENSE file gives, under the banner, in the place of the line it took.
+TEST_F(CreditsRun, PageOneNamesTheLicence) {
+    typeOnFirstFrame([](const TextScreen&) { return true; }, "abc");
+    run();
+    ASSERT_FALSE(rec.recorder.frames.empty());
+    const TextScreen& page = rec.recorder.frames.front().screen;
+    EXPECT_EQ(page.rowText(9), std::string(30, ' ') + "Free to copy: MIT licence" + std::string(25, ' '));
+    EXPECT_EQ(page.cell(9, 31).foreground, color::blue);
+}
+
 TEST_F(CreditsRun, TheSymbolsStartInTheirHalvesOfTheTrackAsARedHeartAndARedDiamond) {
     struct Case {
         double firstDraw, secondDraw;
