@@ -117,12 +117,24 @@ bool isBareName(const std::string& name) {
 
 }  // namespace
 
+#ifndef DEALWISE_DATA_FROM_PROGRAM
+#define DEALWISE_DATA_FROM_PROGRAM "../share/dealwise"
+#endif
+
 std::vector<std::filesystem::path> defaultSearchPath() {
     std::vector<std::filesystem::path> path{"."};
     std::error_code error;
     const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) path.push_back(executable.parent_path());
+    if (!error) {
+        // Installed, the files are where the install put them as seen from the program:
+        // that holds wherever the whole was installed, which the folder configured for the
+        // build does not.
+        path.push_back(executable.parent_path());
+        path.push_back((executable.parent_path() / DEALWISE_DATA_FROM_PROGRAM).lexically_normal());
+        return path;
+    }
 #ifdef DEALWISE_DATA_DIR
+    // A system that does not tell the program where it is: the folder it was built for.
     path.emplace_back(DEALWISE_DATA_DIR);
 #endif
     return path;
@@ -140,7 +152,9 @@ std::unique_ptr<TextFile> DiskFiles::openTextFile(const std::string& name) {
         if (!std::filesystem::exists(status)) continue;
         return std::make_unique<DiskTextFile>(openInstructionFile(candidate, trust), name);
     }
-    throw DeviceError("file not found: " + name);
+    std::string places;
+    for (const auto& dir : settings_.searchPath) places += (places.empty() ? "" : ", ") + dir.string();
+    throw DeviceError("file not found: " + name + " (looked in " + places + ")");
 }
 
 std::unique_ptr<Printer> DiskFiles::openPrinter(int lineWidth) {

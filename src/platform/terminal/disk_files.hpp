@@ -1,7 +1,8 @@
 #pragma once
 // The instruction files on disk and the printer. A file is asked for by its bare name and
-// looked for in the current directory first, then beside the program, then in the directory
-// the program was installed with, so that the game finds it wherever it is started from.
+// looked for in the current directory first, then beside the program, then in the data
+// folder of an installation as seen from the program (../share/dealwise from its bin), so
+// that the game finds it wherever it is started from and wherever it was installed.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,7 +13,8 @@
 
 namespace dw {
 
-// The current directory, the executable's directory, the installed data directory.
+// The current directory, the executable's directory, the installed data directory beside
+// it; where the executable cannot be found, the data directory the build was configured with.
 std::vector<std::filesystem::path> defaultSearchPath();
 
 struct DiskFilesSettings {

@@ -100,6 +100,28 @@ TEST(DiskFiles, LooksInTheCurrentDirectoryThenBesideTheProgramThenTheDataDirecto
     EXPECT_EQ(path[2].parent_path().filename(), "share");
 }
 
+// An installation keeps the files in share/dealwise beside the program's bin folder, which
+// is found from the program itself: moved to another prefix, it still finds them.
+TEST(DiskFiles, TheDataDirectoryIsFoundFromWhereTheProgramIs) {
+    const auto path = defaultSearchPath();
+    ASSERT_EQ(path.size(), 3u);
+    const auto programFolder = std::filesystem::canonical("/proc/self/exe").parent_path();
+    EXPECT_EQ(path[2], programFolder.parent_path() / "share" / "dealwise");
+}
+
+TEST(DiskFiles, AFileFoundNowhereNamesThePlacesLookedIn) {
+    TempDir first;
+    TempDir second;
+    DiskFiles files(DiskFilesSettings{{first.path(), second.path()}, {}});
+    try {
+        files.openTextFile("dwsinstr.txt");
+        ADD_FAILURE() << "a missing file was opened";
+    } catch (const DeviceError& error) {
+        EXPECT_EQ(std::string(error.what()), "file not found: dwsinstr.txt (looked in " + first.path().string() +
+                                                 ", " + second.path().string() + ")");
+    }
+}
+
 TEST(DiskFiles, TheCurrentDirectoryComesBeforeTheCopyBesideTheProgram) {
     // The build puts the instruction files beside the program; started in a directory with
     // its own copy, the game must read that one.
