@@ -21,8 +21,11 @@ std::string valueLabel(int value) {
         case 13:
             return "K";
         default:
-            // The leading blank is where a printed number keeps its sign.
-            return " " + std::to_string(value);
+            // The leading blank is where a printed number keeps its sign. Appended rather
+            // than " " + the number, over which GCC 12 at -O3 warns of an overlap that is not.
+            std::string label(1, ' ');
+            label += std::to_string(value);
+            return label;
     }
 }
 

@@ -98,7 +98,10 @@ std::string handValuesTsv(const DealtCards& cards, const HoldCounts& counts, con
     for (const HeldSet held : hand.order) {
         const HoldValue& value = hand.values[held];
         std::string marks;
-        const auto mark = [&marks](const char* name) { marks += (marks.empty() ? "" : ",") + std::string(name); };
+        const auto mark = [&marks](std::string_view name) {
+            if (!marks.empty()) marks += ',';
+            marks += name;
+        };
         if (held == hand.best()) mark("best");
         if (held == hand.chart.held) mark("chart");
         if (settings.playerHold && held == *settings.playerHold) mark("yours");

@@ -148,7 +148,10 @@ void DiskRecord::begin(std::string_view firstLine) {
 
     const std::string stem = compactUtcNow() + "-" + std::to_string(getpid());
     for (int n = 1; n <= namesTried && fd_ < 0; ++n) {
-        const std::string name = stem + (n == 1 ? "" : "-" + std::to_string(n)) + std::string(fileSuffix);
+        // Appended piece by piece: GCC 12 at -O3 warns of an overlap in "-" + a number that is not.
+        std::string name = stem;
+        if (n > 1) name.append("-").append(std::to_string(n));
+        name += fileSuffix;
         const std::filesystem::path path = place_.folder / name;
         const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0644);
         if (fd >= 0) {
