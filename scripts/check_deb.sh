@@ -55,9 +55,11 @@ deb=$1
 step() { printf '\n### %s\n' "$*"; }
 fail() { echo "FAILED: $*" >&2; exit 1; }
 
-step "apt-get install $deb"
+cd "$(dirname "$deb")"
+step "apt-get install ./$(basename "$deb") (in $PWD)"
 apt-get update -qq
-apt-get install -y --no-install-recommends "$deb" >/tmp/apt.log 2>&1 || { tail -n 20 /tmp/apt.log; fail "apt-get install"; }
+apt-get install -y --no-install-recommends "./$(basename "$deb")" >/tmp/apt.log 2>&1 ||
+    { tail -n 20 /tmp/apt.log; fail "apt-get install"; }
 grep -E '^(Setting up|Unpacking) ' /tmp/apt.log
 dpkg-query -W -f='${Package} ${Version} ${Status}\nDepends: ${Depends}\n' dealwise
 ls /usr/share/doc/dealwise /usr/share/dealwise /usr/share/man/man6/dealwise.6.gz /usr/share/man/man1/dealwise-analyze.1.gz
