@@ -15,7 +15,12 @@
 #include "ev/parallel_for.hpp"
 #include "tools/analyze_cli.hpp"
 
+#include "bench_timing.hpp"
+
 namespace {
+
+using dw::bench::secondsSince;
+using dw::bench::toolBesideThisProgram;
 
 constexpr double barSeconds = 0.5;
 constexpr int barCores = 4;
@@ -36,21 +41,9 @@ void forEveryDeal(F&& f) {
                     for (c[4] = c[3] + 1; c[4] <= 52; ++c[4]) f(c);
 }
 
-double secondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 const char* verdict(double seconds, int cores) {
     if (cores < barCores) return "(fewer cores than the bar's)";
     return seconds <= barSeconds ? "ok" : "OVER";
-}
-
-std::string toolBesideThisProgram() {
-    char path[4096] = {};
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0) return "";
-    std::string self(path, static_cast<std::size_t>(length));
-    return self.substr(0, self.rfind('/') + 1) + "dealwise-analyze";
 }
 
 // The program once with the file as standard input and its answers thrown away; the wall

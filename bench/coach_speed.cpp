@@ -22,30 +22,17 @@
 #include "presentation/coach_panel.hpp"
 #include "support/scripted_session.hpp"
 
+#include "bench_timing.hpp"
+
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using namespace dw;
+using bench::Clock;
+using bench::secondsSince;
+using bench::timeRuns;
+using bench::Timing;
 
 constexpr double valuesBarMicroseconds = 2;
-
-double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
-
-struct Timing {
-    double best = 0;
-    double median = 0;
-};
-
-Timing timeRuns(int runs, const std::function<void()>& run) {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = Clock::now();
-        run();
-        times.push_back(secondsSince(start));
-    }
-    std::sort(times.begin(), times.end());
-    return {times.front(), times[times.size() / 2]};
-}
 
 const char* verdict(bool within) { return within ? "ok" : "OVER"; }
 

@@ -18,29 +18,17 @@
 #include "ev/game_report.hpp"
 #include "ev/parallel_for.hpp"
 
+#include "bench_timing.hpp"
+
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using dw::bench::Clock;
+using dw::bench::millisecondsSince;
+using dw::bench::Timing;
+using dw::bench::toolBesideThisProgram;
 
-double millisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-struct Timing {
-    double best = 0;
-    double median = 0;
-};
-
-Timing timeRuns(int runs, const std::function<void()>& run) {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = Clock::now();
-        run();
-        times.push_back(millisecondsSince(start));
-    }
-    std::sort(times.begin(), times.end());
-    return {times.front(), times[times.size() / 2]};
-}
+// The runs below are timed in milliseconds.
+Timing timeRuns(int runs, const std::function<void()>& run) { return dw::bench::timeRuns<std::milli>(runs, run); }
 
 double peakMiB(const rusage& usage) { return static_cast<double>(usage.ru_maxrss) / 1024.0; }
 
@@ -64,14 +52,6 @@ bool runTool(const std::string& tool, const std::vector<std::string>& args, doub
     milliseconds = millisecondsSince(start);
     mib = peakMiB(usage);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-std::string toolBesideThisProgram() {
-    char path[4096] = {};
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0) return "";
-    std::string self(path, static_cast<std::size_t>(length));
-    return self.substr(0, self.rfind('/') + 1) + "dealwise-analyze";
 }
 
 void measureTool(const std::string& tool, const std::vector<std::string>& args, int runs, double barMs,

@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "tools/cli_runner.hpp"
+
 namespace dw::test {
 namespace {
 
@@ -65,28 +67,12 @@ std::string firstDifference(const std::string& got, const std::string& expected)
     return "got \"" + lineAt(got) + "\", expected \"" + lineAt(expected) + "\" (byte " + std::to_string(at) + ")";
 }
 
-struct Captured {
-    BatchOutcome outcome;
-    std::string out;
-    std::string err;
-};
+using Captured = CapturedOutput<BatchOutcome>;
 
 Captured answer(std::FILE* in, int threads) {
-    char* outData = nullptr;
-    char* errData = nullptr;
-    std::size_t outSize = 0;
-    std::size_t errSize = 0;
-    std::FILE* out = open_memstream(&outData, &outSize);
-    std::FILE* err = open_memstream(&errData, &errSize);
-    Captured captured;
-    captured.outcome = answerInBatches(AnalyzeOptions{}, in, out, err, threads);
-    std::fclose(out);
-    std::fclose(err);
-    captured.out.assign(outData, outSize);
-    captured.err.assign(errData, errSize);
-    std::free(outData);
-    std::free(errData);
-    return captured;
+    return captureOutput([&](std::FILE* out, std::FILE* err) {
+        return answerInBatches(AnalyzeOptions{}, in, out, err, threads);
+    });
 }
 
 // Past the first read and across dozens of runs, from a stream in memory and from a file,
@@ -109,8 +95,8 @@ TEST(BatchAnswers, ManyLinesComeBackInOrderWithEveryErrorNumbered) {
             }
             const Captured captured = answer(in, threads);
             std::fclose(in);
-            EXPECT_TRUE(captured.outcome.anyBad);
-            EXPECT_FALSE(captured.outcome.writeFailed);
+            EXPECT_TRUE(captured.result.anyBad);
+            EXPECT_FALSE(captured.result.writeFailed);
             EXPECT_EQ(firstDifference(captured.out, batch.answers), "");
             EXPECT_EQ(firstDifference(captured.err, batch.errors), "");
         }

@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -74,64 +75,56 @@ TEST(OutsideInput, AReadErrorIsAnErrorNotTheEnd) {
     const std::string directory = std::filesystem::temp_directory_path();
     std::FILE* in = std::fopen(directory.c_str(), "r");
     ASSERT_NE(in, nullptr);
-    char* outData = nullptr;
-    char* errData = nullptr;
-    std::size_t outSize = 0, errSize = 0;
-    std::FILE* out = open_memstream(&outData, &outSize);
-    std::FILE* err = open_memstream(&errData, &errSize);
-    const char* argv[] = {"dealwise-analyze"};
-    const int status = tools::analyzeMain(1, argv, in, out, err);
+    const Outcome r = runOn({}, in);
     std::fclose(in);
-    std::fclose(out);
-    std::fclose(err);
-    const std::string errText(errData, errSize);
-    std::free(outData);
-    std::free(errData);
-    EXPECT_EQ(status, 1);
-    EXPECT_EQ(errText, "dealwise-analyze: cannot read standard input: Is a directory\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "dealwise-analyze: cannot read standard input: Is a directory\n");
 }
 
-TEST(OutsideInput, HelpThatCannotBeWrittenSaysWhy) {
-    std::FILE* full = std::fopen("/dev/full", "w");
-    ASSERT_NE(full, nullptr);
-    char* errData = nullptr;
-    std::size_t errSize = 0;
-    std::FILE* err = open_memstream(&errData, &errSize);
-    const char* argv[] = {"dealwise-analyze", "--help"};
-    const int status = tools::analyzeMain(2, argv, nullptr, full, err);
-    std::fclose(full);
-    std::fclose(err);
-    const std::string errText(errData, errSize);
-    std::free(errData);
-    EXPECT_EQ(status, 1);
-    EXPECT_EQ(errText, "dealwise-analyze: cannot write the help: No space left on device\n");
+TEST(OutsideInput, InformationThatCannotBeWrittenSaysWhy) {
+    struct Case {
+        const char* option;
+        const char* err;
+    };
+    const Case cases[] = {
+        {"--help", "dealwise-analyze: cannot write the help: No space left on device\n"},
+        {"--version", "dealwise-analyze: cannot write the version: No space left on device\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option);
+        std::FILE* full = std::fopen("/dev/full", "w");
+        ASSERT_NE(full, nullptr);
+        const Outcome r = runOn({c.option}, nullptr, full);
+        std::fclose(full);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, c.err);
+    }
 }
 
-TEST(OutsideInput, AVersionThatCannotBeWrittenSaysWhy) {
-    std::FILE* full = std::fopen("/dev/full", "w");
-    ASSERT_NE(full, nullptr);
-    char* errData = nullptr;
-    std::size_t errSize = 0;
-    std::FILE* err = open_memstream(&errData, &errSize);
-    const char* argv[] = {"dealwise-analyze", "--version"};
-    const int status = tools::analyzeMain(2, argv, nullptr, full, err);
-    std::fclose(full);
-    std::fclose(err);
-    const std::string errText(errData, errSize);
-    std::free(errData);
-    EXPECT_EQ(status, 1);
-    EXPECT_EQ(errText, "dealwise-analyze: cannot write the version: No space left on device\n");
+// The most memory a running process has held, from the kernel's own account (VmHWM). Not
+// wait4's ru_maxrss: a process started by posix_spawn shares its parent's memory until its
+// exec, and the kernel keeps the parent's peak as the child's.
+long peakKiBOf(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    }
+    return -1;
 }
 
-// The real program, fed one line of 256 MiB through a pipe: the most memory it ever held,
-// from the kernel's own account, stays far below the line.
+// The real program, fed one line of 256 MiB through a pipe and then a hand: once the hand's
+// answer is back, the line has been read through, and the most memory the program held
+// stays far below it.
 TEST(OutsideInput, MemoryStaysFlatWhateverTheLineLength) {
     int toChild[2];
+    int fromChild[2];
     ASSERT_EQ(pipe2(toChild, O_CLOEXEC), 0);
+    ASSERT_EQ(pipe2(fromChild, O_CLOEXEC), 0);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, toChild[0], 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, fromChild[1], 1);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     const std::string program = DEALWISE_BINARY_DIR "/dealwise-analyze";
     char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
@@ -139,33 +132,47 @@ TEST(OutsideInput, MemoryStaysFlatWhateverTheLineLength) {
     ASSERT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ), 0);
     posix_spawn_file_actions_destroy(&actions);
     close(toChild[0]);
+    close(fromChild[1]);
 
     constexpr std::size_t lineBytes = std::size_t{256} << 20;
     const std::string block(1 << 20, 'x');
     // A program that stops reading must fail the test, not end it.
     const auto previousPipeAction = signal(SIGPIPE, SIG_IGN);
-    bool allWritten = true;
-    for (std::size_t sent = 0; sent < lineBytes && allWritten; sent += block.size()) {
-        for (std::size_t put = 0; put < block.size();) {
-            const ssize_t n = write(toChild[1], block.data() + put, block.size() - put);
-            if (n <= 0) {
-                allWritten = false;
-                break;
-            }
+    const auto writeAll = [&](const char* data, std::size_t size) {
+        for (std::size_t put = 0; put < size;) {
+            const ssize_t n = write(toChild[1], data + put, size - put);
+            if (n <= 0) return false;
             put += static_cast<std::size_t>(n);
         }
+        return true;
+    };
+    bool allWritten = true;
+    for (std::size_t sent = 0; sent < lineBytes && allWritten; sent += block.size()) {
+        allWritten = writeAll(block.data(), block.size());
     }
-    if (allWritten) allWritten = write(toChild[1], "\n", 1) == 1;
+    const std::string hand = "\nTc Ts Jd Qs Kh\n";
+    if (allWritten) allWritten = writeAll(hand.data(), hand.size());
+
+    const std::string expected = "Tc Ts Jd Qs Kh  HDHHH  row 38  LowPair\n";
+    std::string answer;
+    char buffer[256];
+    ssize_t got = 0;
+    while (answer.size() < expected.size() && (got = read(fromChild[0], buffer, sizeof buffer)) > 0) {
+        answer.append(buffer, static_cast<std::size_t>(got));
+    }
+    const long peakKiB = peakKiBOf(pid);
+
     close(toChild[1]);
     signal(SIGPIPE, previousPipeAction);
     int status = 0;
-    rusage usage{};
-    ASSERT_EQ(wait4(pid, &status, 0, &usage), pid);
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    close(fromChild[0]);
     EXPECT_TRUE(allWritten) << "the program stopped reading";
+    EXPECT_EQ(answer, expected);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
-    const long peakMiB = usage.ru_maxrss / 1024;  // the kernel counts it in KiB
-    EXPECT_LT(peakMiB, 64) << "the line took memory";
+    ASSERT_GT(peakKiB, 0) << "no peak read from /proc";
+    EXPECT_LT(peakKiB / 1024, 64) << "the line took memory";
 }
 
 }  // namespace
