@@ -16,6 +16,17 @@ void requestShutdown() noexcept { shutdownFlag.store(true); }
 bool shutdownRequested() noexcept { return shutdownFlag.load(); }
 void clearShutdownRequest() noexcept { shutdownFlag.store(false); }
 
+StoredFile storedFileOf(const std::string& name, const std::string& bytes) {
+    StoredFile file;
+    file.name = name;
+    std::size_t start = 0;
+    for (std::size_t end; (end = bytes.find('\n', start)) != std::string::npos; start = end + 1) {
+        file.lines.push_back(bytes.substr(start, end - start));
+    }
+    file.tornTail = start < bytes.size();
+    return file;
+}
+
 std::string formatTimeOfDay(double secondsSinceMidnight) {
     long whole = static_cast<long>(std::floor(secondsSinceMidnight));
     whole = ((whole % 86400) + 86400) % 86400;

@@ -137,6 +137,10 @@ struct StoredFile {
     bool operator==(const StoredFile&) const = default;
 };
 
+// A file's bytes as a record store hands them back: whole lines, and a last line without its
+// end set apart.
+StoredFile storedFileOf(const std::string& name, const std::string& bytes);
+
 struct StoredRecord {
     std::string place;                  // where the record is kept, for messages
     std::vector<StoredFile> files;      // in the order of their names, which is the order begun

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "cards/pay_table.hpp"
 #include "session/options_fixture.hpp"
+#include "support/monkey_session.hpp"
 
 namespace dw::test {
 namespace {
@@ -48,15 +48,6 @@ Key randomKey(std::mt19937_64& random) {
         return static_cast<unsigned char>(row.keys[std::uniform_int_distribution<std::size_t>(0, row.keys.size() - 1)(random)]);
     }
     return keyEnter;
-}
-
-int coinsFromHistory(const GameHistory& history) {
-    int coins = 0;
-    for (int c = 0; c <= static_cast<int>(HandCategory::Nothing); ++c) {
-        const auto category = static_cast<HandCategory>(c);
-        coins += history.count(category) * payRow(category).netCoins;
-    }
-    return coins;
 }
 
 // Screens where the hand on the table is one that was dealt (the editor's own may hold a

@@ -47,15 +47,6 @@ bool showsACardTwice(const Table& table) {
     return false;
 }
 
-int coinsFromHistory(const GameHistory& history) {
-    int coins = 0;
-    for (int c = 0; c <= static_cast<int>(HandCategory::Nothing); ++c) {
-        const auto category = static_cast<HandCategory>(c);
-        coins += history.count(category) * payRow(category).netCoins;
-    }
-    return coins;
-}
-
 // Mostly the keys some screen acts on, now and then any byte at all.
 Key randomKey(std::mt19937_64& random) {
     static constexpr std::string_view common = "cvbnmCVBNM     pxdwjPXDWJ0123456789yYnNsS";
@@ -77,6 +68,15 @@ std::string instructionPages(int pages) {
 }
 
 }  // namespace
+
+int coinsFromHistory(const GameHistory& history) {
+    int coins = 0;
+    for (int c = 0; c <= static_cast<int>(HandCategory::Nothing); ++c) {
+        const auto category = static_cast<HandCategory>(c);
+        coins += history.count(category) * payRow(category).netCoins;
+    }
+    return coins;
+}
 
 const char* entryName(Entry entry) {
     switch (entry) {

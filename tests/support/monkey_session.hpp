@@ -96,4 +96,8 @@ private:
 // The name of an entry as the code spells it, for failure reports.
 const char* entryName(Entry entry);
 
+// The coins the hands counted in a history won and lost, from the pay table: what the
+// session's own total of coins won must agree with.
+int coinsFromHistory(const GameHistory& history);
+
 }  // namespace dw::test

@@ -2,22 +2,6 @@
 
 namespace dw {
 
-namespace {
-
-// As the disk reads a file: whole lines, and a last line without its end set apart.
-StoredFile storedFile(const std::string& name, const std::string& bytes) {
-    StoredFile file;
-    file.name = name;
-    std::size_t start = 0;
-    for (std::size_t end; (end = bytes.find('\n', start)) != std::string::npos; start = end + 1) {
-        file.lines.push_back(bytes.substr(start, end - start));
-    }
-    file.tornTail = start < bytes.size();
-    return file;
-}
-
-}  // namespace
-
 StoredRecord MemoryRecord::readAll() {
     StoredRecord record;
     record.place = place;
@@ -25,7 +9,7 @@ StoredRecord MemoryRecord::readAll() {
         record.problems.push_back("cannot read " + place + ": permission denied");
         return record;
     }
-    for (const auto& [name, bytes] : files) record.files.push_back(storedFile(name, bytes));
+    for (const auto& [name, bytes] : files) record.files.push_back(storedFileOf(name, bytes));
     return record;
 }
 

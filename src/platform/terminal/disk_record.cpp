@@ -58,17 +58,6 @@ bool readWholeFile(const std::filesystem::path& path, std::string& bytes, std::s
     return true;
 }
 
-StoredFile splitLines(const std::string& name, const std::string& bytes) {
-    StoredFile file;
-    file.name = name;
-    std::size_t start = 0;
-    for (std::size_t end; (end = bytes.find('\n', start)) != std::string::npos; start = end + 1) {
-        file.lines.push_back(bytes.substr(start, end - start));
-    }
-    file.tornTail = start < bytes.size();
-    return file;
-}
-
 // A new file's name in its folder survives a power cut only once the folder is synced too.
 void syncFolder(const std::filesystem::path& folder) {
     const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -131,7 +120,7 @@ StoredRecord DiskRecord::readAll() {
     for (const std::string& name : names) {
         std::string bytes, problem;
         if (readWholeFile(place_.folder / name, bytes, problem)) {
-            record.files.push_back(splitLines(name, bytes));
+            record.files.push_back(storedFileOf(name, bytes));
         } else {
             record.problems.push_back(problem);
         }
