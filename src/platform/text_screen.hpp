@@ -4,8 +4,8 @@
 //
 // Every hand the game plays redraws hundreds of cells and clears the screen once, and the
 // headless simulation plays hundreds of thousands of hands a second: each cell is kept as
-// one 16-bit word, so a clear is a fill in vector registers and a print writes four cells
-// in one 64-bit word at a time.
+// one 16-bit word, so a print writes a row's cells eight at a time in a vector register (or
+// four, two, one in a plain word), and a clear copies one filled row over the others.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -82,6 +82,11 @@ public:
         ++column_;
     }
 
+    // What printing `width` copies of the glyph at column `left` of each row from `top` down
+    // does, row after row: the cells in the current colours, the cursor after the last row's
+    // glyphs. A card's area is blanked this way before its face is drawn.
+    void fill(int top, int left, int height, int width, unsigned char glyph);
+
     // Every cell blank in the current colours; the cursor home.
     void clear();
 
@@ -111,6 +116,9 @@ private:
         return cells;
     }
 
+    Word* cursorCell() { return cells_.data() + (row_ - 1) * columns + column_ - 1; }
+    void printWrapping(const unsigned char* glyphs, std::size_t length);
+    void fillByPrinting(int top, int left, int height, int width, unsigned char glyph);
     void lineEnd();
     void scrollUp();
 
