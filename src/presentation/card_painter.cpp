@@ -1,6 +1,7 @@
 #include "presentation/card_painter.hpp"
 
-#include <string>
+#include <array>
+#include <string_view>
 
 #include "presentation/pacing.hpp"
 #include "presentation/sound_effects.hpp"
@@ -17,8 +18,21 @@ constexpr unsigned char diamond = 4, heart = 3;
 }  // namespace glyph
 
 constexpr int topRow = 4, bottomRow = 9, upperMarkRow = 5, lowerMarkRow = 8;
+constexpr int areaWidth = 9;  // the frame's eight columns and one blank column to its right
 
-void drawCornerMarks(TextScreen& screen, int left, unsigned char suit, const std::string& label) {
+// The frame's top and bottom lines, corners included, each written in one print.
+using FrameLine = std::array<char, 8>;
+constexpr FrameLine frameLine(unsigned char leftCorner, unsigned char rightCorner) {
+    FrameLine line{};
+    line.fill(static_cast<char>(glyph::horizontal));
+    line.front() = static_cast<char>(leftCorner);
+    line.back() = static_cast<char>(rightCorner);
+    return line;
+}
+constexpr FrameLine topLine = frameLine(glyph::topLeft, glyph::topRight);
+constexpr FrameLine bottomLine = frameLine(glyph::bottomLeft, glyph::bottomRight);
+
+void drawCornerMarks(TextScreen& screen, int left, unsigned char suit, std::string_view label) {
     const bool red = suit == glyph::diamond || suit == glyph::heart;
     useStyle(screen, red ? style::redSuit : style::cardFace);
     // A one-character label stands at left + 1; a spot label's sign blank falls under the
@@ -32,17 +46,12 @@ void drawCornerMarks(TextScreen& screen, int left, unsigned char suit, const std
 
 void drawFrame(TextScreen& screen, int left) {
     useStyle(screen, style::cardFace);
-    const std::string line(6, static_cast<char>(glyph::horizontal));
-    screen.putGlyph(topRow, left, glyph::topLeft);
-    screen.print(line);
-    screen.putGlyph(topRow, left + 7, glyph::topRight);
+    screen.printAt(topRow, left, {topLine.data(), topLine.size()});
     for (int row = topRow + 1; row < bottomRow; ++row) {
         screen.putGlyph(row, left, glyph::vertical);
         screen.putGlyph(row, left + 7, glyph::vertical);
     }
-    screen.putGlyph(bottomRow, left, glyph::bottomLeft);
-    screen.print(line);
-    screen.putGlyph(bottomRow, left + 7, glyph::bottomRight);
+    screen.printAt(bottomRow, left, {bottomLine.data(), bottomLine.size()});
 }
 
 }  // namespace
@@ -50,8 +59,7 @@ void drawFrame(TextScreen& screen, int left) {
 void paintCard(Game& game, Platform& pc, int position) {
     TextScreen& screen = pc.screen();
     const int left = cardLeftColumn(position);
-    const std::string blanks(9, ' ');
-    for (int row = topRow; row <= bottomRow; ++row) screen.printAt(row, left, blanks);
+    screen.fill(topRow, left, bottomRow - topRow + 1, areaWidth, ' ');
     pacedPause(game, pc, 1);
     drawCornerMarks(screen, left, game.table.faceGlyph, game.table.faceLabel);
     drawFrame(screen, left);
