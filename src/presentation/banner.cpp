@@ -45,6 +45,9 @@ void drawBannerFrame(Platform& pc, std::string_view subtitle) {
     useStyle(screen, style::prompt);
 }
 
-void showClock(Platform& pc) { pc.screen().printAt(1, 74, pc.timeOfDay().substr(0, 5)); }
+void showClock(Platform& pc) {
+    // The time of day as timeOfDay reads it, without two strings made for five characters.
+    pc.screen().printAt(1, 74, TimeOfDayText(pc.secondsSinceMidnight()).text().substr(0, 5));
+}
 
 }  // namespace dw
