@@ -198,10 +198,16 @@ void TextScreen::fill(int top, int left, int height, int width, unsigned char gl
         return;
     }
     const SameCells cells{static_cast<Word>(glyph | colours_)};
+    const auto count = static_cast<std::size_t>(width);
+    Word* const first = cells_.data() + (top - 1) * columns + left - 1;
     bool changed = false;
-    for (int row = top; row < top + height; ++row) {
-        changed |=
-            writeRowCells(cells_.data() + (row - 1) * columns + left - 1, static_cast<std::size_t>(width), cells);
+    if (count >= 8 && count <= 16) {
+        // Two groups of eight for every row, decided once for the block: the card areas.
+        for (int row = 0; row < height; ++row) {
+            changed |= writeTwoGroups(first + row * columns, count, cells.eight(0), cells.eight(0));
+        }
+    } else {
+        for (int row = 0; row < height; ++row) changed |= writeRowCells(first + row * columns, count, cells);
     }
     if (changed) ++generation_;
     row_ = top + height - 1;
