@@ -1,7 +1,8 @@
 #include "presentation/pacing.hpp"
 
+#include <algorithm>
 #include <array>
-#include <cmath>
+#include <cstdint>
 
 #include "presentation/styles.hpp"
 
@@ -13,6 +14,14 @@ constexpr double lastStartBeforeMidnight = 86393;  // a five-second window may n
 constexpr double calibrationSeconds = 5;
 
 constexpr std::array<float, 10> speedTable{2.0f, 1.4f, 1.0f, 0.71f, 0.5f, 0.35f, 0.25f, 0.18f, 0.12f, 0.01f};
+
+// The whole part of a count limit, never below 0: every float below 2^23 truncates to its
+// floor, and none from there on has a fraction. Two conversions rather than a floor's
+// rounding sequence in every pause.
+double wholePart(float limit) {
+    const float counted = std::max(0.0f, limit);
+    return counted < 0x1p23f ? static_cast<double>(static_cast<std::int32_t>(counted)) : counted;
+}
 
 }  // namespace
 
@@ -39,7 +48,7 @@ void calibrateDelayUnit(Game& game, Platform& pc) {
 }
 
 double pauseSeconds(const Pacing& pacing, float limit) {
-    const double passes = std::floor(std::max(0.0f, limit)) + 1.0;
+    const double passes = wholePart(limit) + 1.0;
     // Passes at the unit in force: the jackpot show's fixed unit of 160 then paces its
     // tiles the same on every machine, as the fixed count was meant to.
     if (pacing.delayUnit <= 0) return 0;
