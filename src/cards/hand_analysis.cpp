@@ -1,5 +1,7 @@
 #include "cards/hand_analysis.hpp"
 
+#include <cstdint>
+
 #include "cards/sort_five.hpp"
 
 namespace dw {
@@ -29,10 +31,15 @@ HandAnalysis analyseHand(const FiveValues& values, const FiveSuits& suits) {
     // Counted without a branch per card: which cards match differs from hand to hand, and
     // this runs for every hand the chart or the exact analysis looks at. Only one suit can
     // have three of five cards.
+    // Each card of suits 1-4 adds one to its suit's byte of a word: the four counts in one
+    // sum, where counting each suit over the five cards took twenty compares.
+    std::uint32_t suitCounts = 0;
+    for (int k = 0; k < 5; ++k) {
+        const bool ofASuit = u[k] >= 1 && u[k] <= 4;
+        suitCounts += static_cast<std::uint32_t>(ofASuit) << (8 * ((u[k] - 1) & 3));
+    }
     for (int suit = 1; suit <= 4; ++suit) {
-        int count = 0;
-        for (int k = 0; k < 5; ++k) count += u[k] == suit;
-        if (count >= 3) a.flushSuit = suit;
+        if ((suitCounts >> (8 * (suit - 1)) & 0xFF) >= 3) a.flushSuit = suit;
     }
     if (a.flushSuit != 0) {
         // Each value is written at the next place and kept there only if its suit matches.
