@@ -14,12 +14,6 @@ namespace {
 int clampTo(int value, int low, int high) { return std::clamp(value, low, high); }
 }  // namespace
 
-void TextScreen::setColor(int foreground, int background) {
-    foreground_ = static_cast<unsigned char>(foreground & 15);
-    background_ = static_cast<unsigned char>(background & 7);
-    colours_ = wordOf(0, foreground_, background_);
-}
-
 void TextScreen::restorePen(const Pen& pen) {
     setColor(pen.foreground, pen.background);
     row_ = clampTo(pen.row, 1, rows);

@@ -45,7 +45,12 @@ public:
     static constexpr int rows = 25;
     static constexpr int columns = 80;
 
-    void setColor(int foreground, int background);
+    // In the header: every drawing sets its colours, two dozen times a hand.
+    void setColor(int foreground, int background) {
+        foreground_ = static_cast<unsigned char>(foreground & 15);
+        background_ = static_cast<unsigned char>(background & 7);
+        colours_ = wordOf(0, foreground_, background_);
+    }
     int foreground() const { return foreground_; }
     int background() const { return background_; }
 
