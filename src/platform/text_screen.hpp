@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/row_cells.hpp"
+
 namespace dw {
 
 struct Cell {
@@ -30,15 +32,6 @@ struct Pen {
     int background = 0;
     bool operator==(const Pen&) const = default;
 };
-
-namespace detail {
-// A cell as one word: the glyph in the low byte, the foreground above it, the background
-// above that.
-using CellWord = std::uint16_t;
-constexpr CellWord cellWord(unsigned char glyph, int foreground, int background) {
-    return static_cast<CellWord>(glyph | foreground << 8 | background << 12);
-}
-}  // namespace detail
 
 class TextScreen {
 public:
@@ -68,7 +61,17 @@ public:
     // Writes at the cursor in the current colour and moves the cursor on. Nothing beyond the
     // text is erased: a shorter text leaves the tail of a longer one. Past column 80 the text
     // wraps to the next row; past row 25 the screen scrolls up.
-    void print(std::string_view text);
+    void print(std::string_view text) {
+        // In the header: nearly every text fits in what is left of its row, and most are
+        // constants whose lengths then choose how their cells are written at compile time.
+        const auto* glyphs = reinterpret_cast<const unsigned char*>(text.data());
+        if (text.size() > static_cast<std::size_t>(columns + 1 - column_)) {
+            printWrapping(glyphs, text.size());
+            return;
+        }
+        if (detail::writeRowCells(cursorCell(), text.size(), detail::TextCells{glyphs, colours_})) ++generation_;
+        column_ += static_cast<int>(text.size());
+    }
     // As print, then a line end: the cursor goes to column 1 of the next row (scrolling at 25).
     void printLine(std::string_view text);
     void printAt(int row, int column, std::string_view text) {
