@@ -15,10 +15,8 @@ void TextScreen::restorePen(const Pen& pen) {
     column_ = clampTo(pen.column, 1, columns + 1);
 }
 
-using detail::SameCells;
 using detail::TextCells;
 using detail::writeRowCells;
-using detail::writeTwoGroups;
 
 void TextScreen::printWrapping(const unsigned char* glyphs, std::size_t left) {
     // Whether any cell written was not already so: one change for the whole print.
@@ -41,6 +39,34 @@ void TextScreen::printLine(std::string_view text) {
     lineEnd();
 }
 
+namespace {
+
+// Blocks eight to sixteen cells wide (the card areas): each row two groups of eight, both
+// read before either is written, and the changes of all rows gathered before one test.
+bool fillNarrowBlock(detail::CellWord* first, int height, std::size_t width, detail::CellWord cell) {
+    using detail::EightCells;
+    const EightCells cells = EightCells{} + cell;
+    EightCells changed{};
+    for (int row = 0; row < height; ++row, first += TextScreen::columns) {
+        const auto firstBefore = detail::readGroup<EightCells>(first);
+        const auto lastBefore = detail::readGroup<EightCells>(first + width - 8);
+        detail::writeGroup(first, cells);
+        detail::writeGroup(first + width - 8, cells);
+        changed |= (firstBefore ^ cells) | (lastBefore ^ cells);
+    }
+    return detail::anyBitSet(changed);
+}
+
+bool fillBlock(detail::CellWord* first, int height, std::size_t width, detail::CellWord cell) {
+    bool changed = false;
+    for (int row = 0; row < height; ++row, first += TextScreen::columns) {
+        changed |= writeRowCells(first, width, detail::SameCells{cell});
+    }
+    return changed;
+}
+
+}  // namespace
+
 void TextScreen::fill(int top, int left, int height, int width, unsigned char glyph) {
     const bool inside =
         top >= 1 && height >= 1 && top + height - 1 <= rows && left >= 1 && width >= 1 && left + width - 1 <= columns;
@@ -48,18 +74,11 @@ void TextScreen::fill(int top, int left, int height, int width, unsigned char gl
         fillByPrinting(top, left, height, width, glyph);
         return;
     }
-    const SameCells cells{static_cast<Word>(glyph | colours_)};
-    const auto count = static_cast<std::size_t>(width);
     Word* const first = cells_.data() + (top - 1) * columns + left - 1;
-    bool changed = false;
-    if (count >= 8 && count <= 16) {
-        // Two groups of eight for every row, decided once for the block: the card areas.
-        for (int row = 0; row < height; ++row) {
-            changed |= writeTwoGroups(first + row * columns, count, cells.eight(0), cells.eight(0));
-        }
-    } else {
-        for (int row = 0; row < height; ++row) changed |= writeRowCells(first + row * columns, count, cells);
-    }
+    const auto count = static_cast<std::size_t>(width);
+    const auto cell = static_cast<Word>(glyph | colours_);
+    const bool changed = count >= 8 && count <= 16 ? fillNarrowBlock(first, height, count, cell)
+                                                   : fillBlock(first, height, count, cell);
     if (changed) ++generation_;
     row_ = top + height - 1;
     column_ = left + width;
