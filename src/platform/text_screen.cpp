@@ -90,21 +90,35 @@ void TextScreen::fillByPrinting(int top, int left, int height, int width, unsign
     for (int row = top; row < top + height; ++row) printAt(row, left, line);
 }
 
+namespace {
+
+// A whole screen of one blank cell, made again only when the colours of the clears change.
+// Every hand clears the screen, nearly always in the same colours; copying from here reads
+// nothing just written, where filling the first row and doubling it read each copy back out
+// of stores still on their way to the cache. Per thread, as screens may be.
+struct BlankScreen {
+    detail::CellWord blank = 0;
+    bool made = false;
+    std::array<detail::CellWord, TextScreen::rows * TextScreen::columns> cells{};
+};
+
+const std::array<detail::CellWord, TextScreen::rows * TextScreen::columns>& blankScreenOf(detail::CellWord blank) {
+    thread_local BlankScreen screen;
+    if (!screen.made || screen.blank != blank) {
+        screen.cells.fill(blank);
+        screen.blank = blank;
+        screen.made = true;
+    }
+    return screen.cells;
+}
+
+}  // namespace
+
 void TextScreen::clear() {
-    const Word blank = static_cast<Word>(' ' | colours_);
-    // The cells before the first one that is not blank already are, so the screen changes
-    // when there is one. Then the first row is filled and copied down, doubling the rows
-    // filled with each copy: five copies the library makes with its widest stores, where a
-    // fill of cell after cell took 250 16-byte stores.
-    const bool changes =
-        std::find_if(cells_.begin(), cells_.end(), [blank](Word cell) { return cell != blank; }) != cells_.end();
-    if (changes) {
-        std::fill_n(cells_.begin(), columns, blank);
-        for (int filled = 1; filled < rows; filled *= 2) {
-            const int copied = std::min(filled, rows - filled);
-            std::memcpy(cells_.data() + filled * columns, cells_.data(),
-                        sizeof(Word) * static_cast<std::size_t>(copied * columns));
-        }
+    const auto& blankScreen = blankScreenOf(static_cast<Word>(' ' | colours_));
+    // The screen changes when any cell was not blank already.
+    if (cells_ != blankScreen) {
+        cells_ = blankScreen;
         ++generation_;
     }
     row_ = 1;
