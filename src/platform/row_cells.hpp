@@ -111,6 +111,17 @@ struct SameCells {
     SameCells after(std::size_t) const { return *this; }
 };
 
+// Cells that carry their own colours, as a drawing composed away from the screen has them.
+struct OwnCells {
+    const CellWord* cells;
+
+    EightCells eight(std::size_t at) const { return readGroup<EightCells>(cells + at); }
+    std::uint64_t four(std::size_t at) const { return readGroup<std::uint64_t>(cells + at); }
+    std::uint32_t two(std::size_t at) const { return readGroup<std::uint32_t>(cells + at); }
+    CellWord one(std::size_t at) const { return cells[at]; }
+    OwnCells after(std::size_t count) const { return {cells + count}; }
+};
+
 // Two groups of one width from target, the second ending at count cells (over the end of
 // the first when count is not twice the width): both read before either is written.
 template <typename Group>

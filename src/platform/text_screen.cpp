@@ -84,6 +84,17 @@ void TextScreen::fill(int top, int left, int height, int width, unsigned char gl
     column_ = left + width;
 }
 
+void TextScreen::putRowClipped(int row, int column, detail::EightCells line) {
+    // Clamped as a print is; what falls past column 80 is left out rather than wrapped, which
+    // no card on the screen ever needs.
+    locate(row, column);
+    std::array<Word, 8> cells;
+    std::memcpy(cells.data(), &line, sizeof line);
+    const std::size_t count = std::min<std::size_t>(cells.size(), static_cast<std::size_t>(columns + 1 - column_));
+    if (writeRowCells(cursorCell(), count, detail::OwnCells{cells.data()})) ++generation_;
+    column_ += static_cast<int>(count);
+}
+
 void TextScreen::fillByPrinting(int top, int left, int height, int width, unsigned char glyph) {
     // Clamped, wrapped or scrolled as the prints would be: rare enough to be done by them.
     const std::string line(static_cast<std::size_t>(std::max(width, 0)), static_cast<char>(glyph));

@@ -90,6 +90,30 @@ public:
         ++column_;
     }
 
+    // Rows of eight cells in their own colours, one under another from a place: what printing
+    // them row after row does, the cursor after the last row's cells, except that cells past
+    // column 80 are left out rather than wrapped. A card's face is composed apart and written
+    // so, each row in one group.
+    template <std::size_t height>
+    void putRows(int top, int left, const std::array<detail::EightCells, height>& lines) {
+        const bool inside = top >= 1 && top + static_cast<int>(height) - 1 <= rows && left >= 1 && left + 7 <= columns;
+        if (!inside) {
+            for (std::size_t k = 0; k < height; ++k) putRowClipped(top + static_cast<int>(k), left, lines[k]);
+            return;
+        }
+        Word* target = cells_.data() + (top - 1) * columns + left - 1;
+        detail::EightCells changed{};
+        for (const detail::EightCells& line : lines) {
+            const auto before = detail::readGroup<detail::EightCells>(target);
+            detail::writeGroup(target, line);
+            changed |= before ^ line;
+            target += columns;
+        }
+        if (detail::anyBitSet(changed)) ++generation_;
+        row_ = top + static_cast<int>(height) - 1;
+        column_ = left + 8;
+    }
+
     // What printing `width` copies of the glyph at column `left` of each row from `top` down
     // does, row after row: the cells in the current colours, the cursor after the last row's
     // glyphs. A card's area is blanked this way before its face is drawn.
@@ -126,6 +150,7 @@ private:
 
     Word* cursorCell() { return cells_.data() + (row_ - 1) * columns + column_ - 1; }
     void printWrapping(const unsigned char* glyphs, std::size_t length);
+    void putRowClipped(int row, int column, detail::EightCells line);
     void fillByPrinting(int top, int left, int height, int width, unsigned char glyph);
     void lineEnd();
     void scrollUp();
