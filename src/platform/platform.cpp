@@ -80,7 +80,6 @@ void Platform::sleep(double seconds) {
     devices_.clock.sleep(seconds);
 }
 
-double Platform::random() { return devices_.random.next(); }
 void Platform::reseed(double seed) { devices_.random.reseed(seed); }
 
 void Platform::playTone(int hertz, int ticks) {

@@ -182,8 +182,8 @@ public:
     double secondsSinceEpoch();
     void sleep(double seconds);
 
-    // Random source.
-    double random();
+    // Random source. In the header: every card dealt draws at least once.
+    double random() { return devices_.random.next(); }
     void reseed(double seed);
 
     // Speaker.
