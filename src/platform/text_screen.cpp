@@ -47,6 +47,21 @@ bool fillNarrowBlock(detail::CellWord* first, int height, std::size_t width, det
     using detail::EightCells;
     const EightCells cells = EightCells{} + cell;
     EightCells changed{};
+    if (width == 9) {
+        // The card areas: a group of eight and the one cell after it, not a second group over
+        // the first. The painter reads each row's first eight back whole soon after, and a
+        // load that overlaps only part of a store still on its way to the cache waits for it.
+        unsigned changedLast = 0;
+        for (int row = 0; row < height; ++row, first += TextScreen::columns) {
+            const auto before = detail::readGroup<EightCells>(first);
+            const detail::CellWord lastBefore = first[8];
+            detail::writeGroup(first, cells);
+            first[8] = cell;
+            changed |= before ^ cells;
+            changedLast |= lastBefore ^ cell;
+        }
+        return detail::anyBitSet(changed) || changedLast != 0;
+    }
     for (int row = 0; row < height; ++row, first += TextScreen::columns) {
         const auto firstBefore = detail::readGroup<EightCells>(first);
         const auto lastBefore = detail::readGroup<EightCells>(first + width - 8);
@@ -57,7 +72,9 @@ bool fillNarrowBlock(detail::CellWord* first, int height, std::size_t width, det
     return detail::anyBitSet(changed);
 }
 
-bool fillBlock(detail::CellWord* first, int height, std::size_t width, detail::CellWord cell) {
+// Not inlined: the cell it needs across its calls was otherwise kept on the stack for both
+// ways, two bytes stored and four loaded back by the narrow one, a load that waits.
+[[gnu::noinline]] bool fillBlock(detail::CellWord* first, int height, std::size_t width, detail::CellWord cell) {
     bool changed = false;
     for (int row = 0; row < height; ++row, first += TextScreen::columns) {
         changed |= writeRowCells(first, width, detail::SameCells{cell});
