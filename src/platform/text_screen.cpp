@@ -140,13 +140,18 @@ const std::array<detail::CellWord, TextScreen::rows * TextScreen::columns>& blan
     return screen.cells;
 }
 
+// The library's copy, which picks the widest stores the processor has: the compiler made a
+// string instruction of the array's assignment, and the simulation ran faster with this.
+// Not inlined, so that it stays a call of the library's own.
+[[gnu::noinline]] void copyCells(void* to, const void* from, std::size_t bytes) { std::memcpy(to, from, bytes); }
+
 }  // namespace
 
 void TextScreen::clear() {
     const auto& blankScreen = blankScreenOf(static_cast<Word>(' ' | colours_));
     // The screen changes when any cell was not blank already.
     if (cells_ != blankScreen) {
-        cells_ = blankScreen;
+        copyCells(cells_.data(), blankScreen.data(), sizeof cells_);
         ++generation_;
     }
     row_ = 1;
