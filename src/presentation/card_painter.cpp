@@ -61,14 +61,15 @@ EightCells frameRow(const FrameLine& line) {
 }
 constexpr CellWord side = cellIn(style::cardFace, glyph::vertical);
 
-// The label from a column known when compiling; `Length` is its length.
+// The label, `length` characters long, from a column known when compiling.
 template <int column, int length>
 void putLabel(EightCells& row, std::string_view label, CellWord colours) {
     static_assert(column >= 0 && column + length <= frameWidth);
     for (int k = 0; k < length; ++k) row[column + k] = static_cast<CellWord>(static_cast<unsigned char>(label[k]) | colours);
 }
 
-// Any other label, from its column on, what falls past the frame's columns left out.
+// A label of another length (valueLabel's have one to three characters), from its column
+// on, kept to the frame's columns.
 void putLabelAt(EightCells& row, int column, std::string_view label, CellWord colours) {
     std::array<CellWord, frameWidth> cells;
     std::memcpy(cells.data(), &row, sizeof row);
