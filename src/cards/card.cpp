@@ -10,23 +10,12 @@ unsigned char suitGlyph(int suit) {
     return glyphs[static_cast<std::size_t>(suit - 1)];
 }
 
-std::string valueLabel(int value) {
-    switch (value) {
-        case 1:
-            return "A";
-        case 11:
-            return "J";
-        case 12:
-            return "Q";
-        case 13:
-            return "K";
-        default:
-            // The leading blank is where a printed number keeps its sign. Appended rather
-            // than " " + the number, over which GCC 12 at -O3 warns of an overlap that is not.
-            std::string label(1, ' ');
-            label += std::to_string(value);
-            return label;
-    }
+std::string_view valueLabel(int value) {
+    // The leading blank of a spot card is where a printed number keeps its sign.
+    static constexpr std::array<std::string_view, 13> labels{
+        "A", " 2", " 3", " 4", " 5", " 6", " 7", " 8", " 9", " 10", "J", "Q", "K",
+    };
+    return labels.at(static_cast<std::size_t>(value - 1));
 }
 
 DecodedCard decodeCard(Card card) {

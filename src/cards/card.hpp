@@ -3,6 +3,7 @@
 // 14..26 the spades, 27..39 the diamonds, 40..52 the hearts.
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace dw {
 
@@ -15,8 +16,9 @@ constexpr Card makeCard(int suit, int value) { return (suit - 1) * 13 + value; }
 
 // Code page 437 glyph of a suit: 5 club, 6 spade, 4 diamond, 3 heart.
 unsigned char suitGlyph(int suit);
-// "A", " 2".." 9", " 10", "J", "Q", "K": the spot cards keep the sign blank of a printed number.
-std::string valueLabel(int value);
+// Values 1..13 as "A", " 2".." 9", " 10", "J", "Q", "K": the spot cards keep the sign blank of
+// a printed number. Constants, so the cards painted with every hand cost no strings.
+std::string_view valueLabel(int value);
 
 struct DecodedCard {
     int suit = 0;

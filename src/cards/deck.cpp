@@ -1,12 +1,13 @@
 #include "cards/deck.hpp"
 
-#include <algorithm>
-#include <cmath>
-
 namespace dw {
 
 int Deck::availableCount() const {
-    return static_cast<int>(std::count_if(slots.begin(), slots.end(), [](int s) { return s != 0; }));
+    // A sum over the whole table rather than a count with a branch per card: a loop the
+    // compiler does in vector registers, and every deal asks.
+    int available = 0;
+    for (int slot : slots) available += slot != 0;
+    return available;
 }
 
 void rebuildDeck(Deck& deck) {
@@ -18,8 +19,9 @@ namespace {
 bool isCard(Card card) { return card >= 1 && card <= 52; }
 
 // floor(r * 52) + 1; a source that strays outside [0, 1) must not index past the deck.
+// Between 0 and 51 truncation is the floor, without a library call for every card drawn.
 Card cardFrom(double r) {
-    const double scaled = std::floor(r * 52.0);
+    const double scaled = r * 52.0;
     if (!(scaled >= 0.0)) return 1;  // also catches NaN
     if (scaled >= 51.0) return 52;
     return static_cast<Card>(scaled) + 1;

@@ -28,17 +28,20 @@ StoredFile storedFileOf(const std::string& name, const std::string& bytes) {
 }
 
 std::string formatTimeOfDay(double secondsSinceMidnight) {
+    return std::string(TimeOfDayText(secondsSinceMidnight).text());
+}
+
+TimeOfDayText::TimeOfDayText(double secondsSinceMidnight) {
     long whole = static_cast<long>(std::floor(secondsSinceMidnight));
     whole = ((whole % 86400) + 86400) % 86400;
     // By hand rather than by snprintf: the clock is redrawn with every hand, and in the
     // headless simulation snprintf alone took a twentieth of the time.
     const long fields[3] = {whole / 3600, whole / 60 % 60, whole % 60};
-    std::string text = "00:00:00";
-    for (int i = 0; i < 3; ++i) {
-        text[static_cast<std::size_t>(3 * i)] = static_cast<char>('0' + fields[i] / 10);
-        text[static_cast<std::size_t>(3 * i + 1)] = static_cast<char>('0' + fields[i] % 10);
+    for (std::size_t i = 0; i < 3; ++i) {
+        chars_[3 * i] = static_cast<char>('0' + fields[i] / 10);
+        chars_[3 * i + 1] = static_cast<char>('0' + fields[i] % 10);
+        if (i < 2) chars_[3 * i + 2] = ':';
     }
-    return text;
 }
 
 double Clock::secondsSinceEpoch() {
@@ -93,7 +96,6 @@ void Platform::sleep(double seconds) {
     devices_.clock.sleep(seconds);
 }
 
-double Platform::random() { return devices_.random.next(); }
 void Platform::reseed(double seed) { devices_.random.reseed(seed); }
 
 void Platform::playTone(int hertz, int ticks) {

@@ -3,6 +3,7 @@
 // random source, a speaker, a game port, text files and a printer, and the learner's record.
 // The game talks only to `Platform`; a backend supplies one object per device (terminal,
 // SDL, or headless).
+#include <array>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -201,8 +202,8 @@ public:
     double secondsSinceEpoch();
     void sleep(double seconds);
 
-    // Random source.
-    double random();
+    // Random source. In the header: every card dealt draws at least once.
+    double random() { return devices_.random.next(); }
     void reseed(double seed);
 
     // Speaker.
@@ -235,6 +236,16 @@ private:
 
 // "hh:mm:ss" of a time of day in seconds since midnight.
 std::string formatTimeOfDay(double secondsSinceMidnight);
+
+// The same text in a buffer of its own: the clock in the corner is redrawn with every hand.
+class TimeOfDayText {
+public:
+    explicit TimeOfDayText(double secondsSinceMidnight);
+    std::string_view text() const { return {chars_.data(), chars_.size()}; }
+
+private:
+    std::array<char, 8> chars_{};
+};
 
 // Set from a signal handler; the next platform call then throws ShutdownRequested.
 void requestShutdown() noexcept;

@@ -4,11 +4,6 @@
 
 namespace dw {
 
-double RandomGenerator::next() {
-    // 53 random bits: every value is exactly representable and strictly below 1.
-    return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
-}
-
 void RandomGenerator::reseed(double seed) {
     // The time of day's fraction matters: seeding from the whole bit pattern keeps two
     // starts a clock tick apart on different sequences.

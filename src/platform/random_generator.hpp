@@ -11,7 +11,9 @@ namespace dw {
 class RandomGenerator : public RandomDevice {
 public:
     explicit RandomGenerator(double seed = 0.0) { reseed(seed); }
-    double next() override;
+    // In the header, so that a source holding a generator of its own draws without a call.
+    // 53 random bits: every value is exactly representable and strictly below 1.
+    double next() override { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
     void reseed(double seed) override;
 
 private:

@@ -1,7 +1,6 @@
 #include "platform/text_screen.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 namespace dw {
@@ -10,70 +9,29 @@ namespace {
 int clampTo(int value, int low, int high) { return std::clamp(value, low, high); }
 }  // namespace
 
-void TextScreen::setColor(int foreground, int background) {
-    foreground_ = static_cast<unsigned char>(foreground & 15);
-    background_ = static_cast<unsigned char>(background & 7);
-    colours_ = wordOf(0, foreground_, background_);
-}
-
 void TextScreen::restorePen(const Pen& pen) {
     setColor(pen.foreground, pen.background);
     row_ = clampTo(pen.row, 1, rows);
     column_ = clampTo(pen.column, 1, columns + 1);
 }
 
-namespace {
+using detail::TextCells;
+using detail::writeRowCells;
 
-// Four cells in one 64-bit word, and the glyphs of four cells spread into the low bytes of
-// its four 16-bit lanes: a print writes four cells with a dozen plain integer instructions,
-// which short texts need more than vector registers do.
-using FourCells = std::uint64_t;
-constexpr FourCells lowBytes = 0x00FF00FF00FF00FFULL;
-
-FourCells fourGlyphs(const unsigned char* glyphs) {
-    std::uint32_t packed = 0;
-    std::memcpy(&packed, glyphs, sizeof packed);
-    FourCells spread = packed;
-    spread = (spread | spread << 16) & 0x0000FFFF0000FFFFULL;
-    return (spread | spread << 8) & lowBytes;
-}
-
-}  // namespace
-
-void TextScreen::print(std::string_view text) {
-    static_assert(std::endian::native == std::endian::little, "four cells in a word assume the first in the low lane");
-    const auto* glyphs = reinterpret_cast<const unsigned char*>(text.data());
-    std::size_t left = text.size();
-    const Word colours = colours_;
-    const FourCells fourColours = colours * 0x0001000100010001ULL;
+void TextScreen::printWrapping(const unsigned char* glyphs, std::size_t left) {
     // Whether any cell written was not already so: one change for the whole print.
-    FourCells differs = 0;
-    while (left > 0) {
-        if (column_ > columns) {
-            // The previous character filled the row: wrap before writing this one.
-            lineEnd();
-        }
-        const int count =
-            static_cast<int>(std::min<std::size_t>(left, static_cast<std::size_t>(columns + 1 - column_)));
-        Word* const target = cells_.data() + (row_ - 1) * columns + column_ - 1;
-        int i = 0;
-        for (; i + 4 <= count; i += 4) {
-            const FourCells written = fourGlyphs(glyphs + i) | fourColours;
-            FourCells before = 0;
-            std::memcpy(&before, target + i, sizeof before);
-            differs |= before ^ written;
-            std::memcpy(target + i, &written, sizeof written);
-        }
-        for (; i < count; ++i) {
-            const Word written = static_cast<Word>(glyphs[i] | colours);
-            differs |= static_cast<Word>(target[i] ^ written);
-            target[i] = written;
-        }
-        column_ += count;
+    bool changed = false;
+    for (;;) {
+        const std::size_t count = std::min<std::size_t>(left, static_cast<std::size_t>(columns + 1 - column_));
+        changed |= writeRowCells(cursorCell(), count, TextCells{glyphs, colours_});
+        column_ += static_cast<int>(count);
         glyphs += count;
-        left -= static_cast<std::size_t>(count);
+        left -= count;
+        if (left == 0) break;
+        // The row is full: the next character wraps to the next row.
+        lineEnd();
     }
-    if (differs != 0) ++generation_;
+    if (changed) ++generation_;
 }
 
 void TextScreen::printLine(std::string_view text) {
@@ -81,16 +39,121 @@ void TextScreen::printLine(std::string_view text) {
     lineEnd();
 }
 
-void TextScreen::clear() {
-    const Word blank = static_cast<Word>(' ' | colours_);
-    // Whether any cell changes, found while filling, over the whole screen without stopping
-    // early: a loop of known length the compiler does in vector registers.
-    Word differs = 0;
-    for (Word& cell : cells_) {
-        differs |= static_cast<Word>(cell ^ blank);
-        cell = blank;
+namespace {
+
+// Blocks eight to sixteen cells wide (the card areas): each row two groups of eight, both
+// read before either is written, and the changes of all rows gathered before one test.
+bool fillNarrowBlock(detail::CellWord* first, int height, std::size_t width, detail::CellWord cell) {
+    using detail::EightCells;
+    const EightCells cells = EightCells{} + cell;
+    EightCells changed{};
+    if (width == 9) {
+        // The card areas: a group of eight and the one cell after it, not a second group over
+        // the first. The painter reads each row's first eight back whole soon after, and a
+        // load that overlaps only part of a store still on its way to the cache waits for it.
+        unsigned changedLast = 0;
+        for (int row = 0; row < height; ++row, first += TextScreen::columns) {
+            const auto before = detail::readGroup<EightCells>(first);
+            const detail::CellWord lastBefore = first[8];
+            detail::writeGroup(first, cells);
+            first[8] = cell;
+            changed |= before ^ cells;
+            changedLast |= lastBefore ^ cell;
+        }
+        return detail::anyBitSet(changed) || changedLast != 0;
     }
-    if (differs != 0) ++generation_;
+    for (int row = 0; row < height; ++row, first += TextScreen::columns) {
+        const auto firstBefore = detail::readGroup<EightCells>(first);
+        const auto lastBefore = detail::readGroup<EightCells>(first + width - 8);
+        detail::writeGroup(first, cells);
+        detail::writeGroup(first + width - 8, cells);
+        changed |= (firstBefore ^ cells) | (lastBefore ^ cells);
+    }
+    return detail::anyBitSet(changed);
+}
+
+// Not inlined: the cell it needs across its calls was otherwise kept on the stack for both
+// ways, two bytes stored and four loaded back by the narrow one, a load that waits.
+[[gnu::noinline]] bool fillBlock(detail::CellWord* first, int height, std::size_t width, detail::CellWord cell) {
+    bool changed = false;
+    for (int row = 0; row < height; ++row, first += TextScreen::columns) {
+        changed |= writeRowCells(first, width, detail::SameCells{cell});
+    }
+    return changed;
+}
+
+}  // namespace
+
+void TextScreen::fill(int top, int left, int height, int width, unsigned char glyph) {
+    const bool inside =
+        top >= 1 && height >= 1 && top + height - 1 <= rows && left >= 1 && width >= 1 && left + width - 1 <= columns;
+    if (!inside) {
+        fillByPrinting(top, left, height, width, glyph);
+        return;
+    }
+    Word* const first = cells_.data() + (top - 1) * columns + left - 1;
+    const auto count = static_cast<std::size_t>(width);
+    const auto cell = static_cast<Word>(glyph | colours_);
+    const bool changed = count >= 8 && count <= 16 ? fillNarrowBlock(first, height, count, cell)
+                                                   : fillBlock(first, height, count, cell);
+    if (changed) ++generation_;
+    row_ = top + height - 1;
+    column_ = left + width;
+}
+
+void TextScreen::putRowClipped(int row, int column, detail::EightCells line) {
+    // Clamped as a print is; what falls past column 80 is left out rather than wrapped, which
+    // no card on the screen ever needs.
+    locate(row, column);
+    std::array<Word, 8> cells;
+    std::memcpy(cells.data(), &line, sizeof line);
+    const std::size_t count = std::min<std::size_t>(cells.size(), static_cast<std::size_t>(columns + 1 - column_));
+    if (writeRowCells(cursorCell(), count, detail::OwnCells{cells.data()})) ++generation_;
+    column_ += static_cast<int>(count);
+}
+
+void TextScreen::fillByPrinting(int top, int left, int height, int width, unsigned char glyph) {
+    // Clamped, wrapped or scrolled as the prints would be: rare enough to be done by them.
+    const std::string line(static_cast<std::size_t>(std::max(width, 0)), static_cast<char>(glyph));
+    for (int row = top; row < top + height; ++row) printAt(row, left, line);
+}
+
+namespace {
+
+// A whole screen of one blank cell, made again only when the colours of the clears change.
+// Every hand clears the screen, nearly always in the same colours; copying from here reads
+// nothing just written, where filling the first row and doubling it read each copy back out
+// of stores still on their way to the cache. Per thread, as screens may be.
+struct BlankScreen {
+    detail::CellWord blank = 0;
+    bool made = false;
+    std::array<detail::CellWord, TextScreen::rows * TextScreen::columns> cells{};
+};
+
+const std::array<detail::CellWord, TextScreen::rows * TextScreen::columns>& blankScreenOf(detail::CellWord blank) {
+    thread_local BlankScreen screen;
+    if (!screen.made || screen.blank != blank) {
+        screen.cells.fill(blank);
+        screen.blank = blank;
+        screen.made = true;
+    }
+    return screen.cells;
+}
+
+// The library's copy, which picks the widest stores the processor has: the compiler made a
+// string instruction of the array's assignment, and the simulation ran faster with this.
+// Not inlined, so that it stays a call of the library's own.
+[[gnu::noinline]] void copyCells(void* to, const void* from, std::size_t bytes) { std::memcpy(to, from, bytes); }
+
+}  // namespace
+
+void TextScreen::clear() {
+    const auto& blankScreen = blankScreenOf(static_cast<Word>(' ' | colours_));
+    // The screen changes when any cell was not blank already.
+    if (cells_ != blankScreen) {
+        copyCells(cells_.data(), blankScreen.data(), sizeof cells_);
+        ++generation_;
+    }
     row_ = 1;
     column_ = 1;
 }

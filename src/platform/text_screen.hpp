@@ -4,13 +4,15 @@
 //
 // Every hand the game plays redraws hundreds of cells and clears the screen once, and the
 // headless simulation plays hundreds of thousands of hands a second: each cell is kept as
-// one 16-bit word, so a clear is a fill in vector registers and a print writes four cells
-// in one 64-bit word at a time.
+// one 16-bit word, so a print writes a row's cells eight at a time in a vector register (or
+// four, two, one in a plain word), and a clear copies one filled row over the others.
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "platform/row_cells.hpp"
 
 namespace dw {
 
@@ -31,21 +33,17 @@ struct Pen {
     bool operator==(const Pen&) const = default;
 };
 
-namespace detail {
-// A cell as one word: the glyph in the low byte, the foreground above it, the background
-// above that.
-using CellWord = std::uint16_t;
-constexpr CellWord cellWord(unsigned char glyph, int foreground, int background) {
-    return static_cast<CellWord>(glyph | foreground << 8 | background << 12);
-}
-}  // namespace detail
-
 class TextScreen {
 public:
     static constexpr int rows = 25;
     static constexpr int columns = 80;
 
-    void setColor(int foreground, int background);
+    // In the header: every drawing sets its colours, two dozen times a hand.
+    void setColor(int foreground, int background) {
+        foreground_ = static_cast<unsigned char>(foreground & 15);
+        background_ = static_cast<unsigned char>(background & 7);
+        colours_ = wordOf(0, foreground_, background_);
+    }
     int foreground() const { return foreground_; }
     int background() const { return background_; }
 
@@ -63,7 +61,17 @@ public:
     // Writes at the cursor in the current colour and moves the cursor on. Nothing beyond the
     // text is erased: a shorter text leaves the tail of a longer one. Past column 80 the text
     // wraps to the next row; past row 25 the screen scrolls up.
-    void print(std::string_view text);
+    void print(std::string_view text) {
+        // In the header: nearly every text fits in what is left of its row, and most are
+        // constants whose lengths then choose how their cells are written at compile time.
+        const auto* glyphs = reinterpret_cast<const unsigned char*>(text.data());
+        if (text.size() > static_cast<std::size_t>(columns + 1 - column_)) {
+            printWrapping(glyphs, text.size());
+            return;
+        }
+        if (detail::writeRowCells(cursorCell(), text.size(), detail::TextCells{glyphs, colours_})) ++generation_;
+        column_ += static_cast<int>(text.size());
+    }
     // As print, then a line end: the cursor goes to column 1 of the next row (scrolling at 25).
     void printLine(std::string_view text);
     void printAt(int row, int column, std::string_view text) {
@@ -81,6 +89,35 @@ public:
         }
         ++column_;
     }
+
+    // Rows of eight cells in their own colours, one under another from a place: what printing
+    // them row after row does, the cursor after the last row's cells, except that cells past
+    // column 80 are left out rather than wrapped. A card's face is composed apart and written
+    // so, each row in one group.
+    template <std::size_t height>
+    void putRows(int top, int left, const std::array<detail::EightCells, height>& lines) {
+        const bool inside = top >= 1 && top + static_cast<int>(height) - 1 <= rows && left >= 1 && left + 7 <= columns;
+        if (!inside) {
+            for (std::size_t k = 0; k < height; ++k) putRowClipped(top + static_cast<int>(k), left, lines[k]);
+            return;
+        }
+        Word* target = cells_.data() + (top - 1) * columns + left - 1;
+        detail::EightCells changed{};
+        for (const detail::EightCells& line : lines) {
+            const auto before = detail::readGroup<detail::EightCells>(target);
+            detail::writeGroup(target, line);
+            changed |= before ^ line;
+            target += columns;
+        }
+        if (detail::anyBitSet(changed)) ++generation_;
+        row_ = top + static_cast<int>(height) - 1;
+        column_ = left + 8;
+    }
+
+    // What printing `width` copies of the glyph at column `left` of each row from `top` down
+    // does, row after row: the cells in the current colours, the cursor after the last row's
+    // glyphs. A card's area is blanked this way before its face is drawn.
+    void fill(int top, int left, int height, int width, unsigned char glyph);
 
     // Every cell blank in the current colours; the cursor home.
     void clear();
@@ -111,6 +148,10 @@ private:
         return cells;
     }
 
+    Word* cursorCell() { return cells_.data() + (row_ - 1) * columns + column_ - 1; }
+    void printWrapping(const unsigned char* glyphs, std::size_t length);
+    void putRowClipped(int row, int column, detail::EightCells line);
+    void fillByPrinting(int top, int left, int height, int width, unsigned char glyph);
     void lineEnd();
     void scrollUp();
 

@@ -1,7 +1,9 @@
 #include "presentation/pacing.hpp"
 
+#include <algorithm>
 #include <array>
-#include <cmath>
+#include <bit>
+#include <cstdint>
 
 #include "presentation/styles.hpp"
 
@@ -13,6 +15,14 @@ constexpr double lastStartBeforeMidnight = 86393;  // a five-second window may n
 constexpr double calibrationSeconds = 5;
 
 constexpr std::array<float, 10> speedTable{2.0f, 1.4f, 1.0f, 0.71f, 0.5f, 0.35f, 0.25f, 0.18f, 0.12f, 0.01f};
+
+// The whole part of a count limit, never below 0: every float below 2^23 truncates to its
+// floor, and none from there on has a fraction. Two conversions rather than a floor's
+// rounding sequence in every pause.
+double wholePart(float limit) {
+    const float counted = std::max(0.0f, limit);
+    return counted < 0x1p23f ? static_cast<double>(static_cast<std::int32_t>(counted)) : counted;
+}
 
 }  // namespace
 
@@ -39,15 +49,41 @@ void calibrateDelayUnit(Game& game, Platform& pc) {
 }
 
 double pauseSeconds(const Pacing& pacing, float limit) {
-    const double passes = std::floor(std::max(0.0f, limit)) + 1.0;
+    const double passes = wholePart(limit) + 1.0;
     // Passes at the unit in force: the jackpot show's fixed unit of 160 then paces its
     // tiles the same on every machine, as the fixed count was meant to.
     if (pacing.delayUnit <= 0) return 0;
     return passes / pacing.delayUnit;
 }
 
+namespace {
+
+// A hand at speed 9 makes some twenty paced pauses of a few lengths, at one unit and one
+// speed factor, and working out their seconds took a tenth of the simulation's time. Each
+// length's seconds are kept with the three floats they came from, compared bit for bit, so a
+// remembered pause lasts exactly what it would have been computed to. Eight places, chosen
+// by the low exponent and first mantissa bits of the length, where the game's lengths 1, 5,
+// 6, 10 and 12 each have one of their own. Per thread: tests may run games side by side.
+struct RememberedPause {
+    std::uint32_t units = 0, delayUnit = 0, speedFactor = 0;
+    double seconds = -1;  // no pause has been remembered here yet
+};
+thread_local std::array<RememberedPause, 8> rememberedPauses;
+
+std::uint32_t bitsOf(float value) { return std::bit_cast<std::uint32_t>(value); }
+
+}  // namespace
+
 void pacedPause(Game& game, Platform& pc, float units) {
-    pc.sleep(pauseSeconds(game.pacing, units * game.pacing.delayUnit * game.pacing.speedFactor));
+    const Pacing& pacing = game.pacing;
+    const std::uint32_t unitsBits = bitsOf(units);
+    RememberedPause& remembered = rememberedPauses[unitsBits >> 21 & 7];
+    if (remembered.seconds < 0 || remembered.units != unitsBits || remembered.delayUnit != bitsOf(pacing.delayUnit) ||
+        remembered.speedFactor != bitsOf(pacing.speedFactor)) {
+        remembered = {unitsBits, bitsOf(pacing.delayUnit), bitsOf(pacing.speedFactor),
+                      pauseSeconds(pacing, units * pacing.delayUnit * pacing.speedFactor)};
+    }
+    pc.sleep(remembered.seconds);
 }
 
 void fixedPause(Game& game, Platform& pc, float units) {

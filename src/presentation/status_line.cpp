@@ -25,9 +25,13 @@ constexpr int milestoneSeconds = 2;
 }  // namespace
 
 void printTotals(TextScreen& screen, const SessionStats& stats, int row, TotalsColumns columns) {
-    screen.printAt(row, columns.hands, "HANDS PLAYED = " + numberText(stats.handsPlayed));
-    screen.printAt(row, columns.coins, "COINS WON = " + numberText(stats.coinsWon));
-    screen.printAt(row, columns.mistakes, "MISTAKES = " + numberText(stats.mistakes));
+    // Each number is printed where its name ends, as if they were one text.
+    screen.printAt(row, columns.hands, "HANDS PLAYED = ");
+    screen.print(PrintedNumber(stats.handsPlayed).text());
+    screen.printAt(row, columns.coins, "COINS WON = ");
+    screen.print(PrintedNumber(stats.coinsWon).text());
+    screen.printAt(row, columns.mistakes, "MISTAKES = ");
+    screen.print(PrintedNumber(stats.mistakes).text());
 }
 
 void drawStatusLine(Game& game, Platform& pc) {

@@ -79,7 +79,7 @@ void paintValue(TextScreen& screen, int position, int value) {
         screen.printAt(lowerRow, lowerTenColumn + offset, " 10");
         return;
     }
-    std::string label = valueLabel(value);
+    std::string label(valueLabel(value));
     if (label.size() == 2) label.erase(0, 1);  // the sign blank of a spot card
     screen.printAt(upperRow, upperLabelColumn + offset, label + " ");
     screen.printAt(lowerRow, lowerLabelColumn + offset, " " + label);

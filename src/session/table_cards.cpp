@@ -5,9 +5,8 @@
 namespace dw {
 
 void setFace(Game& game, Card card) {
-    const DecodedCard decoded = decodeCard(card);
-    game.table.faceGlyph = decoded.glyph;
-    game.table.faceLabel = decoded.label;
+    game.table.faceGlyph = suitGlyph(cardSuit(card));
+    game.table.faceLabel = valueLabel(cardValue(card));
 }
 
 void showCard(Game& game, Platform& pc, int position, Card card) {

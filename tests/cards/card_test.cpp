@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace dw::test {
 namespace {
 
@@ -45,6 +47,13 @@ TEST(DecodeCard, EveryCardRoundTripsThroughSuitAndValue) {
         ASSERT_LE(d.value, 13);
         EXPECT_EQ(makeCard(d.suit, d.value), card);
     }
+}
+
+TEST(ValueLabel, OnlyTheThirteenValuesHaveLabels) {
+    EXPECT_EQ(valueLabel(1), "A");
+    EXPECT_EQ(valueLabel(13), "K");
+    EXPECT_THROW(valueLabel(0), std::out_of_range);
+    EXPECT_THROW(valueLabel(14), std::out_of_range);
 }
 
 }  // namespace

@@ -103,6 +103,26 @@ TEST(AnalyseHand, FlushSuitAndValues) {
     }
 }
 
+// Suits are counted as 1 to 4 only: a value outside them (an empty slot, a stray number)
+// belongs to no suit and makes no flush, nor counts towards one of the four.
+TEST(AnalyseHand, OnlySuitsOneToFourCountTowardsAFlush) {
+    struct Case {
+        FiveSuits suits;
+        int flushSuit;
+        int flushCount;
+    };
+    const Case cases[] = {
+        {{0, 0, 0, 0, 0}, 0, 0}, {{5, 5, 5, 1, 1}, 0, 0}, {{0, 0, 4, 4, 4}, 4, 3},
+        {{-1, 3, 3, 7, 3}, 3, 3}, {{8, 8, 8, 8, 0}, 0, 0}, {{1, 1, 1, 1, 5}, 1, 4},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.suits[0] << k.suits[1] << k.suits[2] << k.suits[3] << k.suits[4]);
+        const HandAnalysis a = analyseHand({2, 5, 7, 9, 11}, k.suits);
+        EXPECT_EQ(a.flushSuit, k.flushSuit);
+        EXPECT_EQ(a.flushCount, k.flushCount);
+    }
+}
+
 TEST(AnalyseHand, EqualValuesKeepTheirShownOrderWithTheirSuits) {
     struct Case {
         const char* hand;

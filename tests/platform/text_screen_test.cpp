@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <random>
 #include <string>
 
 #include "platform/text_screen.hpp"
@@ -86,6 +88,188 @@ TEST(TextScreen, APenPutBackCarriesOnAsIfNothingHadBeenDrawn) {
     screen.print("X");
     EXPECT_EQ(screen.cell(4, 1), (Cell{'X', 4, 7}));
     EXPECT_EQ(screen.cell(3, 80).glyph, '-');
+}
+
+// The screen as the PC writes it, one cell at a time: what the word-wise writing must match.
+struct CellByCell {
+    std::array<Cell, TextScreen::rows * TextScreen::columns> cells{};
+    int row = 1, column = 1;
+    unsigned char foreground = 7, background = 0;
+
+    CellByCell() { cells.fill(Cell{' ', 0, 7}); }
+    Cell& at(int r, int c) { return cells[static_cast<std::size_t>((r - 1) * TextScreen::columns + c - 1)]; }
+    void lineEnd() {
+        column = 1;
+        if (row < TextScreen::rows) {
+            ++row;
+            return;
+        }
+        std::copy(cells.begin() + TextScreen::columns, cells.end(), cells.begin());
+        std::fill(cells.end() - TextScreen::columns, cells.end(), Cell{' ', foreground, background});
+    }
+    void print(const std::string& text) {
+        for (char c : text) {
+            if (column > TextScreen::columns) lineEnd();
+            at(row, column++) = Cell{static_cast<unsigned char>(c), foreground, background};
+        }
+    }
+};
+
+void expectSameScreen(const TextScreen& screen, CellByCell& model) {
+    for (int r = 1; r <= TextScreen::rows; ++r) {
+        for (int c = 1; c <= TextScreen::columns; ++c) {
+            ASSERT_EQ(screen.cell(r, c), model.at(r, c)) << "row " << r << " column " << c;
+        }
+    }
+    EXPECT_EQ(screen.cursorRow(), model.row);
+    EXPECT_EQ(screen.cursorColumn(), model.column);
+}
+
+// Texts of every length from 0 to 90 at random places, in random colours, over what earlier
+// ones left: every cell, the cursor, and whether the screen counted a change, as the cell by
+// cell writing has them. Lengths past the row's end wrap, and at row 25 scroll.
+TEST(TextScreen, PrintsOfEveryLengthMatchCellByCellWriting) {
+    std::mt19937 random(7);
+    TextScreen screen;
+    CellByCell model;
+    screen.setColor(0, 7);
+    model.foreground = 0;
+    model.background = 7;
+    for (int round = 0; round < 3000; ++round) {
+        SCOPED_TRACE(round);
+        const int row = static_cast<int>(random() % TextScreen::rows) + 1;
+        const int column = static_cast<int>(random() % TextScreen::columns) + 1;
+        const std::size_t length = random() % 91;
+        // Few glyphs and few colours, so that many prints rewrite what is already there.
+        std::string text;
+        for (std::size_t i = 0; i < length; ++i) text.push_back("ab \xC4"[random() % 4]);
+        const int foreground = static_cast<int>(random() % 2), background = 7;
+        screen.setColor(foreground, background);
+        model.foreground = static_cast<unsigned char>(foreground);
+        model.background = static_cast<unsigned char>(background);
+
+        const CellByCell before = model;
+        const auto generation = screen.generation();
+        model.row = row;
+        model.column = column;
+        model.print(text);
+        screen.printAt(row, column, text);
+        expectSameScreen(screen, model);
+        const bool changed = model.cells != before.cells;
+        EXPECT_EQ(screen.generation() != generation, changed) << "length " << length;
+    }
+}
+
+// A fill is the prints of its rows, wherever it lands: inside the screen, against its edges
+// (clamped, wrapped and scrolled as the prints are) and over cells that already hold it.
+TEST(TextScreen, AFillIsThePrintsOfItsRows) {
+    struct Case {
+        int top, left, height, width;
+    };
+    const Case cases[] = {
+        {4, 13, 6, 9}, {1, 1, 25, 80}, {10, 72, 3, 9}, {23, 5, 5, 3}, {0, 0, 2, 4},  {5, 80, 2, 1},  {7, 3, 1, 17},
+        {7, 3, 1, 16}, {7, 3, 1, 8},   {7, 3, 1, 2},   {9, 40, 4, 0}, {9, 40, 0, 4}, {2, 60, 1, 33},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.top << "," << c.left << " " << c.height << "x" << c.width);
+        TextScreen filled;
+        TextScreen printed;
+        for (TextScreen* screen : {&filled, &printed}) {
+            screen->setColor(1, 7);
+            for (int row = 1; row <= TextScreen::rows; row += 2) screen->printAt(row, 1, std::string(80, 'x'));
+            screen->setColor(0, 7);
+        }
+        const auto generation = filled.generation();
+        filled.fill(c.top, c.left, c.height, c.width, ' ');
+        const std::string line(static_cast<std::size_t>(std::max(c.width, 0)), ' ');
+        for (int row = c.top; row < c.top + c.height; ++row) printed.printAt(row, c.left, line);
+        EXPECT_TRUE(filled.sameContent(printed));
+        EXPECT_EQ(filled.generation() != generation, c.height > 0 && c.width > 0);
+
+        const auto again = filled.generation();
+        filled.fill(c.top, c.left, c.height, c.width, ' ');
+        printed.fill(c.top, c.left, c.height, c.width, ' ');
+        EXPECT_TRUE(filled.sameContent(printed));
+        if (c.top >= 1 && c.left >= 1 && c.top + c.height - 1 <= TextScreen::rows &&
+            c.left + c.width - 1 <= TextScreen::columns) {
+            EXPECT_EQ(filled.generation(), again) << "the same cells again are no change";
+        }
+    }
+}
+
+// Rows of cells in their own colours land as printing each row in its colours would: the
+// cells, the cursor after the last row, a change only when a cell differs. Past column 80
+// they are left out, where a print would wrap.
+TEST(TextScreen, RowsOfCellsAreThePrintsOfTheirRowsInTheirOwnColours) {
+    struct Case {
+        int top, left;
+    };
+    const Case cases[] = {{4, 13}, {1, 1}, {20, 73}, {0, 0}, {24, 40}, {5, 76}, {3, 80}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.top << "," << c.left);
+        // Each row differs from the others in its glyphs and each cell in its colours.
+        std::array<detail::EightCells, 3> lines{};
+        std::array<std::string, 3> texts;
+        for (int r = 0; r < 3; ++r) {
+            for (int k = 0; k < 8; ++k) {
+                const auto glyph = static_cast<unsigned char>('a' + 8 * r + k);
+                lines[static_cast<std::size_t>(r)][k] = detail::cellWord(glyph, (r + k) % 16, k % 8);
+                texts[static_cast<std::size_t>(r)].push_back(static_cast<char>(glyph));
+            }
+        }
+        TextScreen put;
+        TextScreen printed;
+        for (TextScreen* screen : {&put, &printed}) {
+            screen->setColor(1, 7);
+            for (int row = 1; row <= TextScreen::rows; row += 2) screen->printAt(row, 1, std::string(80, 'x'));
+            screen->setColor(0, 7);
+        }
+        const auto generation = put.generation();
+        put.putRows(c.top, c.left, lines);
+        for (int r = 0; r < 3; ++r) {
+            printed.locate(c.top + r, c.left);
+            const int row = printed.cursorRow();
+            const int room = TextScreen::columns + 1 - printed.cursorColumn();
+            for (int k = 0; k < 8 && k < room; ++k) {
+                printed.setColor((r + k) % 16, k % 8);
+                printed.printAt(row, printed.cursorColumn(), texts[static_cast<std::size_t>(r)].substr(k, 1));
+            }
+        }
+        printed.setColor(0, 7);
+        EXPECT_TRUE(put.sameContent(printed));
+        EXPECT_GT(put.generation(), generation);
+
+        if (c.top >= 1 && c.top + 2 <= TextScreen::rows) {
+            // Rows clamped onto one another overwrite each other, so only apart are they the same again.
+            const auto again = put.generation();
+            put.putRows(c.top, c.left, lines);
+            EXPECT_TRUE(put.sameContent(printed));
+            EXPECT_EQ(put.generation(), again) << "the same cells again are no change";
+        }
+    }
+}
+
+TEST(TextScreen, ClearChangesTheScreenOnlyWhenACellIsNotBlankAlready) {
+    TextScreen screen;
+    screen.setColor(0, 7);
+    screen.clear();
+    screen.printAt(12, 40, "x");
+    screen.printAt(12, 40, " ");
+    const auto blank = screen.generation();
+    screen.clear();
+    EXPECT_EQ(screen.generation(), blank) << "the screen was blank again";
+
+    screen.printAt(25, 80, "x");
+    screen.clear();
+    EXPECT_GT(screen.generation(), blank) << "the last cell alone";
+    for (int row = 1; row <= TextScreen::rows; ++row) EXPECT_EQ(screen.rowText(row), std::string(80, ' '));
+    EXPECT_EQ(screen.cell(25, 80), (Cell{' ', 0, 7}));
+
+    const auto cleared = screen.generation();
+    screen.setColor(1, 7);
+    screen.clear();
+    EXPECT_GT(screen.generation(), cleared) << "blanks in another colour";
+    EXPECT_EQ(screen.cell(13, 1), (Cell{' ', 1, 7}));
 }
 
 }  // namespace

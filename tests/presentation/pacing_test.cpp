@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -92,6 +93,34 @@ TEST(Pauses, CountOnePassMoreThanTheWholePartOfTheirLimit) {
             fixedPause(game, pc.platform(), c.units);
         }
         EXPECT_NEAR(pc.clock.now() - start, c.passes / c.delayUnit, 1e-6);
+    }
+}
+
+// The whole part of a limit as floor gives it, at the edges of what a float can hold: below
+// zero, just under a whole number, where floats stop having fractions, and past every count.
+TEST(Pauses, TheWholePartOfAnyLimitIsItsFloorNeverBelowZero) {
+    struct Case {
+        float limit;
+        double passes;
+    };
+    const Case cases[] = {
+        {-5.0f, 1},
+        {-0.5f, 1},
+        {0.0f, 1},
+        {0.999f, 1},
+        {1.0f, 2},
+        {10.5f, 11},
+        {8388607.5f, 8388608},
+        {8388608.0f, 8388609},
+        {1e10f, 1e10 + 1},
+        {std::numeric_limits<float>::infinity(), std::numeric_limits<double>::infinity()},
+        {std::numeric_limits<float>::quiet_NaN(), 1},
+    };
+    Pacing pacing;
+    pacing.delayUnit = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.limit);
+        EXPECT_EQ(pauseSeconds(pacing, c.limit), c.passes);
     }
 }
 
