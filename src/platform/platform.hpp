@@ -200,8 +200,8 @@ public:
     TextScreen& screen() { return screen_; }
     const TextScreen& screen() const { return screen_; }
     // Copies the screen to the display if it changed since it was last shown. In the header,
-    // with sleep: the headless simulation pauses some twenty times a hand, and the calls of
-    // the pause alone were a tenth of its time.
+    // with sleep: the headless simulation pauses some twenty times a hand, and each pause
+    // shows the screen first, two calls fewer a pause.
     void present() {
         checkShutdown();
         if (screen_.generation() != presentedGeneration_) showChangedScreen();
