@@ -29,10 +29,38 @@ using RandomSource = std::function<double()>;
 
 void rebuildDeck(Deck& deck);
 
+namespace detail {
+
+// floor(r * 52) + 1; a source that strays outside [0, 1) must not index past the deck.
+// Between 0 and 51 truncation is the floor, without a library call for every card drawn.
+inline Card cardFrom(double r) {
+    const double scaled = r * 52.0;
+    if (!(scaled >= 0.0)) return 1;  // also catches NaN
+    if (scaled >= 51.0) return 52;
+    return static_cast<Card>(scaled) + 1;
+}
+
+// The cards in slots 1..firstSlot-1 out of the deck, and the deck rebuilt around them when it
+// holds fewer cards than slots firstSlot..10 need.
+void prepareDeckForDeal(Deck& deck, const Hand& hand, int firstSlot);
+
+}  // namespace detail
+
 // Fills hand slots firstSlot..10 by rejection sampling: c = floor(r * 52) + 1, retried while
 // card c is already dealt. When the deck holds fewer cards than the deal needs (own-card deals
 // in a row run it down by five each time), it is first rebuilt from every card not already in
 // slots 1..firstSlot-1, so a deal never waits for a card that cannot come and never repeats one.
-void dealHand(Deck& deck, Hand& hand, int firstSlot, const RandomSource& random);
+// `random` is any callable giving r, a RandomSource among them: every card dealt draws at least
+// once, and the game's deals draw straight from the platform, not through a std::function.
+template <typename Random>
+void dealHand(Deck& deck, Hand& hand, int firstSlot, Random&& random) {
+    detail::prepareDeckForDeal(deck, hand, firstSlot);
+    for (int i = firstSlot; i <= 10; ++i) {
+        Card c = detail::cardFrom(random());
+        while (!deck.available(c)) c = detail::cardFrom(random());
+        deck.markDealt(c);
+        hand.slot(i) = c;
+    }
+}
 
 }  // namespace dw

@@ -6,12 +6,6 @@
 
 namespace dw {
 
-namespace {
-
-bool isHigh(int value) { return value == 1 || value > 10; }
-
-}  // namespace
-
 HandAnalysis analyseHand(const FiveValues& values, const FiveSuits& suits) {
     // Every field worked out in a variable of its own and the analysis made from them at the
     // end, each field written once: a default analysis filled in afterwards was first zeroed
@@ -62,7 +56,7 @@ HandAnalysis analyseHand(const FiveValues& values, const FiveSuits& suits) {
         const bool pair = s[k] == s[k + 1];
         pairs[pairCount] = s[k + 1];
         pairCount += pair;
-        highPairCount += pair && isHigh(s[k + 1]);
+        highPairCount += pair && detail::isHigh(s[k + 1]);
     }
     std::array<int, 3> pairValues{};
     for (int i = 0; i < pairCount && i < 3; ++i) pairValues[i] = pairs[i];
@@ -70,20 +64,11 @@ HandAnalysis analyseHand(const FiveValues& values, const FiveSuits& suits) {
     int highCount = 0;
     int aceCount = 0;
     for (int k = 0; k < 5; ++k) {
-        highCount += isHigh(s[k]);
+        highCount += detail::isHigh(s[k]);
         aceCount += s[k] == 1;
     }
 
-    const bool trips = (s[0] == s[1] && s[1] == s[2]) || (s[1] == s[2] && s[2] == s[3]) ||
-                       (s[2] == s[3] && s[3] == s[4]);
-    int madeHand = 0;
-    if (pairCount == 2 && trips) {
-        madeHand = 4;
-    } else if (pairCount == 0 && s[4] - s[0] == 4) {
-        madeHand = 5;
-    } else if (pairCount == 0 && s[0] == 1 && s[4] == 13 && s[4] - s[1] == 3) {
-        madeHand = 6;
-    }
+    const int madeHand = detail::madeHandOf(s, pairCount);
     return {.sortedValues = s,
             .sortedSuits = u,
             .flushSuit = flushSuit,

@@ -23,4 +23,18 @@ struct HandAnalysis {
 
 HandAnalysis analyseHand(const FiveValues& values, const FiveSuits& suits);
 
+// What the analysis and the classification both work out from the values in ascending order.
+namespace detail {
+inline bool isHigh(int value) { return value == 1 || value > 10; }
+// HandAnalysis::madeHand of the sorted values with that many equal neighbours.
+inline int madeHandOf(const std::array<int, 5>& s, int pairCount) {
+    const bool trips = (s[0] == s[1] && s[1] == s[2]) || (s[1] == s[2] && s[2] == s[3]) ||
+                       (s[2] == s[3] && s[3] == s[4]);
+    if (pairCount == 2 && trips) return 4;
+    if (pairCount == 0 && s[4] - s[0] == 4) return 5;
+    if (pairCount == 0 && s[0] == 1 && s[4] == 13 && s[4] - s[1] == 3) return 6;
+    return 0;
+}
+}  // namespace detail
+
 }  // namespace dw

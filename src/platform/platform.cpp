@@ -1,20 +1,9 @@
 #include "platform/platform.hpp"
 
-#include <atomic>
 #include <chrono>
 #include <cmath>
 
 namespace dw {
-
-namespace {
-// Lock-free, so a signal handler may set it.
-std::atomic<bool> shutdownFlag{false};
-static_assert(std::atomic<bool>::is_always_lock_free);
-}  // namespace
-
-void requestShutdown() noexcept { shutdownFlag.store(true); }
-bool shutdownRequested() noexcept { return shutdownFlag.load(); }
-void clearShutdownRequest() noexcept { shutdownFlag.store(false); }
 
 StoredFile storedFileOf(const std::string& name, const std::string& bytes) {
     StoredFile file;
@@ -48,13 +37,7 @@ double Clock::secondsSinceEpoch() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-void Platform::checkShutdown() const {
-    if (shutdownRequested()) throw ShutdownRequested{};
-}
-
-void Platform::present() {
-    checkShutdown();
-    if (screen_.generation() == presentedGeneration_) return;
+void Platform::showChangedScreen() {
     devices_.display.present(screen_);
     presentedGeneration_ = screen_.generation();
 }
@@ -89,11 +72,6 @@ double Platform::monotonicSeconds() {
 double Platform::secondsSinceEpoch() {
     checkShutdown();
     return devices_.clock.secondsSinceEpoch();
-}
-
-void Platform::sleep(double seconds) {
-    present();
-    devices_.clock.sleep(seconds);
 }
 
 void Platform::reseed(double seed) { devices_.random.reseed(seed); }

@@ -4,6 +4,7 @@
 // The game talks only to `Platform`; a backend supplies one object per device (terminal,
 // SDL, or headless).
 #include <array>
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -179,6 +180,17 @@ struct Devices {
 
 // ---- what the game uses --------------------------------------------------------------------
 
+namespace detail {
+// Lock-free, so a signal handler may set it.
+inline std::atomic<bool> shutdownFlag{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+}  // namespace detail
+
+// Set from a signal handler; the next platform call then throws ShutdownRequested.
+inline void requestShutdown() noexcept { detail::shutdownFlag.store(true); }
+inline bool shutdownRequested() noexcept { return detail::shutdownFlag.load(); }
+inline void clearShutdownRequest() noexcept { detail::shutdownFlag.store(false); }
+
 class Platform {
 public:
     explicit Platform(Devices devices) : devices_(devices) {}
@@ -187,8 +199,13 @@ public:
 
     TextScreen& screen() { return screen_; }
     const TextScreen& screen() const { return screen_; }
-    // Copies the screen to the display if it changed since it was last shown.
-    void present();
+    // Copies the screen to the display if it changed since it was last shown. In the header,
+    // with sleep: the headless simulation pauses some twenty times a hand, and each pause
+    // shows the screen first, two calls fewer a pause.
+    void present() {
+        checkShutdown();
+        if (screen_.generation() != presentedGeneration_) showChangedScreen();
+    }
 
     // Keyboard. Each call first shows what has been drawn.
     std::optional<Key> readKey();
@@ -200,7 +217,10 @@ public:
     std::string timeOfDay();  // "hh:mm:ss"
     double monotonicSeconds();
     double secondsSinceEpoch();
-    void sleep(double seconds);
+    void sleep(double seconds) {
+        present();
+        devices_.clock.sleep(seconds);
+    }
 
     // Random source. In the header: every card dealt draws at least once.
     double random() { return devices_.random.next(); }
@@ -227,7 +247,10 @@ public:
     void appendToRecord(std::string_view line);
 
 private:
-    void checkShutdown() const;
+    void checkShutdown() const {
+        if (shutdownRequested()) throw ShutdownRequested{};
+    }
+    void showChangedScreen();
 
     Devices devices_;
     TextScreen screen_;
@@ -246,10 +269,5 @@ public:
 private:
     std::array<char, 8> chars_{};
 };
-
-// Set from a signal handler; the next platform call then throws ShutdownRequested.
-void requestShutdown() noexcept;
-bool shutdownRequested() noexcept;
-void clearShutdownRequest() noexcept;
 
 }  // namespace dw

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "cards/hand_analysis.hpp"
 #include "cards/shown_hand.hpp"
 
 namespace dw::test {
@@ -78,6 +79,40 @@ TEST(ClassifyHand, EveryDealFallsIntoTheKnownFrequencies) {
         {HighPair, 337920},     {LowPair, 760320},    {Nothing, 1302540},
     };
     EXPECT_EQ(seen, want);
+}
+
+// The cards are classified without the whole analysis; the two ways must agree on every
+// hand, whatever the order on the table (the analysis keeps ties in shown order).
+TEST(ClassifyHand, FromTheCardsAsFromTheirAnalysis) {
+    std::array<Card, 5> cards{};
+    long hands = 0;
+    for (cards[0] = 1; cards[0] <= 48; ++cards[0])
+        for (cards[1] = cards[0] + 1; cards[1] <= 49; ++cards[1])
+            for (cards[2] = cards[1] + 1; cards[2] <= 50; ++cards[2])
+                for (cards[3] = cards[2] + 1; cards[3] <= 51; ++cards[3])
+                    for (cards[4] = cards[3] + 1; cards[4] <= 52; ++cards[4]) {
+                        // In dealt order, reversed, and with the middle card first.
+                        const std::array<std::array<Card, 5>, 3> orders{{
+                            cards,
+                            {cards[4], cards[3], cards[2], cards[1], cards[0]},
+                            {cards[2], cards[0], cards[4], cards[1], cards[3]},
+                        }};
+                        for (const auto& order : orders) {
+                            const auto hand = shownHand(order);
+                            const HandCategory fromCards = classifyHand(hand.values, hand.suits);
+                            const HandCategory fromAnalysis = classifyHand(analyseHand(hand.values, hand.suits));
+                            if (fromCards != fromAnalysis) {
+                                ADD_FAILURE() << cardText(order[0]) << " " << cardText(order[1]) << " "
+                                              << cardText(order[2]) << " " << cardText(order[3]) << " "
+                                              << cardText(order[4]) << ": " << categoryName(fromCards)
+                                              << " from the cards, " << categoryName(fromAnalysis)
+                                              << " from the analysis";
+                                return;
+                            }
+                        }
+                        ++hands;
+                    }
+    EXPECT_EQ(hands, 2598960);
 }
 
 TEST(CategoryName, IsTheEnumeratorName) {
