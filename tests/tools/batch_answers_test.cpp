@@ -217,6 +217,24 @@ TEST(BatchAnswers, EveryHoldIsValuedInBatchesInInputOrder) {
     }
 }
 
+// A terminal's input, as a person typing at the analyzer gives it: the reading side of a
+// pseudo-terminal, nullptr when none could be opened.
+struct PseudoTerminal {
+    PseudoTerminal() {
+        master = posix_openpt(O_RDWR | O_NOCTTY);
+        if (master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0) input = std::fopen(ptsname(master), "r");
+    }
+    ~PseudoTerminal() {
+        if (input != nullptr) std::fclose(input);
+        if (master >= 0) close(master);
+    }
+    PseudoTerminal(const PseudoTerminal&) = delete;
+    PseudoTerminal& operator=(const PseudoTerminal&) = delete;
+
+    int master = -1;
+    std::FILE* input = nullptr;
+};
+
 TEST(BatchAnswers, OnlyAnswerLinesOfAnInputThatIsNoTerminal) {
     std::FILE* file = std::tmpfile();
     ASSERT_NE(file, nullptr);
@@ -230,15 +248,10 @@ TEST(BatchAnswers, OnlyAnswerLinesOfAnInputThatIsNoTerminal) {
     EXPECT_FALSE(answersInBatches(values, file));
     std::fclose(file);
 
-    const int master = posix_openpt(O_RDWR | O_NOCTTY);
-    ASSERT_GE(master, 0);
-    ASSERT_EQ(grantpt(master), 0);
-    ASSERT_EQ(unlockpt(master), 0);
-    std::FILE* terminal = std::fopen(ptsname(master), "r");
-    ASSERT_NE(terminal, nullptr);
+    const PseudoTerminal pty;
+    ASSERT_NE(pty.input, nullptr);
+    std::FILE* terminal = pty.input;
     EXPECT_FALSE(answersInBatches(lines, terminal)) << "a person typing gets each answer as the line is typed";
-    std::fclose(terminal);
-    close(master);
 }
 
 TEST(BatchAnswers, TheValuesOfEveryHoldGoInBatchesForAnInputThatIsNoTerminal) {
@@ -254,15 +267,10 @@ TEST(BatchAnswers, TheValuesOfEveryHoldGoInBatchesForAnInputThatIsNoTerminal) {
     EXPECT_FALSE(valuesInBatches(arguments, file));
     std::fclose(file);
 
-    const int master = posix_openpt(O_RDWR | O_NOCTTY);
-    ASSERT_GE(master, 0);
-    ASSERT_EQ(grantpt(master), 0);
-    ASSERT_EQ(unlockpt(master), 0);
-    std::FILE* terminal = std::fopen(ptsname(master), "r");
-    ASSERT_NE(terminal, nullptr);
+    const PseudoTerminal pty;
+    ASSERT_NE(pty.input, nullptr);
+    std::FILE* terminal = pty.input;
     EXPECT_FALSE(valuesInBatches(values, terminal)) << "a person typing gets each table as the line is typed";
-    std::fclose(terminal);
-    close(master);
 }
 
 }  // namespace
