@@ -95,7 +95,7 @@ Face composeFace(unsigned char suit, std::string_view label, CellWord blank) {
         case 2: putLabel<0, 2>(upper, label, marks), putLabel<5, 2>(lower, label, marks); break;
         case 3: putLabel<0, 3>(upper, label, marks), putLabel<4, 3>(lower, label, marks); break;
         default:
-            putLabelAt(upper, label.size() == 1 ? 1 : 0, label, marks);
+            putLabelAt(upper, 0, label, marks);
             putLabelAt(lower, std::max(0, frameWidth - 1 - static_cast<int>(label.size())), label, marks);
     }
     upper[6] = static_cast<CellWord>(suit | marks);
