@@ -6,7 +6,6 @@
 // is started with the coach, and also left alone at the hold prompt once P has put the
 // coach's panel beside the correct play.
 // Usage: bench_idle_cpu [--coach] [path/to/dealwise [seconds per screen]]
-#include <dirent.h>
 #include <signal.h>
 #include <unistd.h>
 

@@ -5,14 +5,10 @@
 
 namespace dw {
 
-namespace {
-int clampTo(int value, int low, int high) { return std::clamp(value, low, high); }
-}  // namespace
-
 void TextScreen::restorePen(const Pen& pen) {
     setColor(pen.foreground, pen.background);
-    row_ = clampTo(pen.row, 1, rows);
-    column_ = clampTo(pen.column, 1, columns + 1);
+    row_ = std::clamp(pen.row, 1, rows);
+    column_ = std::clamp(pen.column, 1, columns + 1);
 }
 
 using detail::TextCells;
@@ -164,15 +160,15 @@ bool TextScreen::sameContent(const TextScreen& other) const {
 }
 
 Cell TextScreen::cell(int row, int column) const {
-    const Word word = cells_[(clampTo(row, 1, rows) - 1) * columns + clampTo(column, 1, columns) - 1];
+    const Word word = cells_[(std::clamp(row, 1, rows) - 1) * columns + std::clamp(column, 1, columns) - 1];
     return {static_cast<unsigned char>(word & 0xFF), static_cast<unsigned char>(word >> 8 & 15),
             static_cast<unsigned char>(word >> 12 & 7)};
 }
 
 bool TextScreen::sameRow(int row, const TextScreen& other) const {
-    const auto first = cells_.begin() + (clampTo(row, 1, rows) - 1) * columns;
-    const auto otherFirst = other.cells_.begin() + (clampTo(row, 1, rows) - 1) * columns;
-    return std::equal(first, first + columns, otherFirst);
+    const int offset = (std::clamp(row, 1, rows) - 1) * columns;
+    const auto first = cells_.begin() + offset;
+    return std::equal(first, first + columns, other.cells_.begin() + offset);
 }
 
 std::string TextScreen::rowText(int row) const { return textAt(row, 1, columns); }

@@ -5,7 +5,7 @@
 // Every hand the game plays redraws hundreds of cells and clears the screen once, and the
 // headless simulation plays hundreds of thousands of hands a second: each cell is kept as
 // one 16-bit word, so a print writes a row's cells eight at a time in a vector register (or
-// four, two, one in a plain word), and a clear copies one filled row over the others.
+// four, two, one in a plain word), and a clear copies a whole blank screen kept for it.
 #include <algorithm>
 #include <array>
 #include <cstdint>

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <string_view>
 
 #include "presentation/pacing.hpp"
@@ -71,12 +70,9 @@ void putLabel(EightCells& row, std::string_view label, CellWord colours) {
 // A label of another length (valueLabel's have one to three characters), from its column
 // on, kept to the frame's columns.
 void putLabelAt(EightCells& row, int column, std::string_view label, CellWord colours) {
-    std::array<CellWord, frameWidth> cells;
-    std::memcpy(cells.data(), &row, sizeof row);
     for (std::size_t k = 0; k < label.size() && column + static_cast<int>(k) < frameWidth; ++k) {
-        cells[static_cast<std::size_t>(column) + k] = static_cast<CellWord>(static_cast<unsigned char>(label[k]) | colours);
+        row[column + static_cast<int>(k)] = static_cast<CellWord>(static_cast<unsigned char>(label[k]) | colours);
     }
-    std::memcpy(&row, cells.data(), sizeof row);
 }
 
 // `blank` is the cell the area was blanked with. The corner marks go in first and the frame's
@@ -95,7 +91,7 @@ Face composeFace(unsigned char suit, std::string_view label, CellWord blank) {
         case 2: putLabel<0, 2>(upper, label, marks), putLabel<5, 2>(lower, label, marks); break;
         case 3: putLabel<0, 3>(upper, label, marks), putLabel<4, 3>(lower, label, marks); break;
         default:
-            putLabelAt(upper, label.size() == 1 ? 1 : 0, label, marks);
+            putLabelAt(upper, 0, label, marks);
             putLabelAt(lower, std::max(0, frameWidth - 1 - static_cast<int>(label.size())), label, marks);
     }
     upper[6] = static_cast<CellWord>(suit | marks);
