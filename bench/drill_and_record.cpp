@@ -21,13 +21,12 @@
 #include "platform/random_generator.hpp"
 #include "platform/terminal/disk_record.hpp"
 
+#include "bench_timing.hpp"
+
 namespace {
 
-using Steady = std::chrono::steady_clock;
-
-double millisecondsSince(Steady::time_point start) {
-    return std::chrono::duration<double, std::milli>(Steady::now() - start).count();
-}
+using Steady = dw::bench::Clock;
+using dw::bench::millisecondsSince;
 
 const char* verdict(double value, double bar) { return value <= bar ? "ok" : "OVER"; }
 

@@ -16,8 +16,11 @@
 #include "support/coach_monkey.hpp"
 #include "support/monkey_session.hpp"
 
+#include "bench_timing.hpp"
+
 namespace {
 
+using dw::bench::secondsSince;
 using Count = unsigned long long;
 
 struct Totals {
@@ -46,10 +49,6 @@ void printRun(const std::string& label, const dw::test::MonkeyReport& report, do
                 static_cast<Count>(report.handsDealt), static_cast<Count>(report.handsScored),
                 static_cast<Count>(report.handsJudged), static_cast<Count>(report.programRuns),
                 report.virtualSeconds / 3600, wall);
-}
-
-double secondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 }  // namespace

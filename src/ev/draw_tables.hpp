@@ -57,7 +57,6 @@ public:
         return SetKey(word_ + growth(value, size_ + 1), suits_ | 1 << suit, size_ + 1);
     }
 
-    constexpr int size() const { return size_; }
     constexpr bool oneSuit() const { return (suits_ & (suits_ - 1)) == 0; }
     constexpr int entry() const { return entryOf(word_, oneSuit()); }  // for sets of up to four cards
 

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <condition_variable>
-#include <cstring>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -274,10 +273,6 @@ void cutIntoRuns(std::string_view text, std::size_t bytesPerTask, std::vector<st
         start = end;
     }
 }
-
-}  // namespace
-
-namespace {
 
 bool linesOfNoTerminal(const AnalyzeOptions& options, std::FILE* in) {
     const int fd = fileno(in);
