@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "learner/record_reading.hpp"
 #include "learner/utc_time.hpp"
 #include "presentation/learner_row.hpp"
 #include "session/drilling.hpp"
@@ -35,6 +34,13 @@ void stopWriting(RecordState& record, std::string_view trouble, const std::strin
 
 }  // namespace
 
+LearnerRecord readStoredRecord(const StoredRecord& stored) {
+    LearnerRecord read;
+    for (const StoredFile& file : stored.files) readRecordFile(read, file.name, file.lines, file.tornTail);
+    mergeByTime(read);
+    return read;
+}
+
 void openTheRecord(Game& game, Platform& pc) {
     RecordState& record = game.learner.record;
     if (record.opened || !learnerOn(game)) return;
@@ -42,9 +48,7 @@ void openTheRecord(Game& game, Platform& pc) {
     if (record.session.empty()) record.session = compactUtcText(nowSeconds(pc));
 
     const StoredRecord stored = pc.readRecord();
-    LearnerRecord read;
-    for (const StoredFile& file : stored.files) readRecordFile(read, file.name, file.lines, file.tornTail);
-    mergeByTime(read);
+    const LearnerRecord read = readStoredRecord(stored);
     for (const RecordedHand& hand : read.hands) game.learner.tally.add(hand);
 
     const std::string where = "the record in " + stored.place + ": ";
