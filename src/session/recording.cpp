@@ -21,8 +21,7 @@ std::int64_t nowSeconds(Platform& pc) { return static_cast<std::int64_t>(std::fl
 HandKind kindOfHandOnTable(const Game& game) {
     if (game.play.tryAgainMode) return HandKind::TryAgain;
     if (game.play.previousHandMode) return game.learner.ownCardsOnTable ? HandKind::OwnCards : HandKind::Replay;
-    const DrillState& drill = game.learner.drill;
-    if (drill.enabled && drill.drilledLine != 0 && game.table.hand == drill.drilledHand) return HandKind::Drill;
+    if (game.learner.drill.enabled && drilledLineOnTable(game) != 0) return HandKind::Drill;
     return HandKind::Fresh;
 }
 
