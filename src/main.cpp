@@ -22,7 +22,6 @@
 #include "learner/drill_deck.hpp"
 #include "learner/progress.hpp"
 #include "learner/progress_text.hpp"
-#include "learner/record_reading.hpp"
 
 #include "platform/audio/sdl_speaker.hpp"
 #include "platform/joystick/sdl_game_port.hpp"
@@ -36,6 +35,7 @@
 #include "platform/terminal/terminal_session.hpp"
 #include "platform/terminal/wall_clock.hpp"
 #include "session/entry_points.hpp"
+#include "session/recording.hpp"
 #include "state/game.hpp"
 #include "text/terminal_text.hpp"
 
@@ -223,9 +223,7 @@ bool localeShowsUnicode() {
 int printProgress(const Options& options) {
     dw::DiskRecord record(dw::recordPlaceFromEnvironment());
     const dw::StoredRecord stored = record.readAll();
-    dw::LearnerRecord read;
-    for (const dw::StoredFile& file : stored.files) dw::readRecordFile(read, file.name, file.lines, file.tornTail);
-    dw::mergeByTime(read);
+    const dw::LearnerRecord read = dw::readStoredRecord(stored);
 
     std::vector<std::string> leftOut = stored.problems;
     leftOut.insert(leftOut.end(), read.damage.begin(), read.damage.end());

@@ -30,10 +30,14 @@ bool dealDrilledHand(Game& game, Platform& pc) {
     return true;
 }
 
+int drilledLineOnTable(const Game& game) {
+    const DrillState& drill = game.learner.drill;
+    return drill.drilledLine != 0 && game.table.hand == drill.drilledHand ? drill.drilledLine : 0;
+}
+
 void showTheDrill(Game& game, Platform& pc) {
     if (!drilling(game) || game.play.previousHandMode) return;
-    const DrillState& drill = game.learner.drill;
-    const int line = drill.drilledLine != 0 && game.table.hand == drill.drilledHand ? drill.drilledLine : 0;
+    const int line = drilledLineOnTable(game);
     drawLearnerRow(pc.screen(), drillRowText(line, game.learner.tally.lines[static_cast<std::size_t>(line)]));
 }
 

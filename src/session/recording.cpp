@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "learner/record_reading.hpp"
 #include "learner/utc_time.hpp"
 #include "presentation/learner_row.hpp"
 #include "session/drilling.hpp"
@@ -22,8 +21,7 @@ std::int64_t nowSeconds(Platform& pc) { return static_cast<std::int64_t>(std::fl
 HandKind kindOfHandOnTable(const Game& game) {
     if (game.play.tryAgainMode) return HandKind::TryAgain;
     if (game.play.previousHandMode) return game.learner.ownCardsOnTable ? HandKind::OwnCards : HandKind::Replay;
-    const DrillState& drill = game.learner.drill;
-    if (drill.enabled && drill.drilledLine != 0 && game.table.hand == drill.drilledHand) return HandKind::Drill;
+    if (game.learner.drill.enabled && drilledLineOnTable(game) != 0) return HandKind::Drill;
     return HandKind::Fresh;
 }
 
@@ -35,6 +33,13 @@ void stopWriting(RecordState& record, std::string_view trouble, const std::strin
 
 }  // namespace
 
+LearnerRecord readStoredRecord(const StoredRecord& stored) {
+    LearnerRecord read;
+    for (const StoredFile& file : stored.files) readRecordFile(read, file.name, file.lines, file.tornTail);
+    mergeByTime(read);
+    return read;
+}
+
 void openTheRecord(Game& game, Platform& pc) {
     RecordState& record = game.learner.record;
     if (record.opened || !learnerOn(game)) return;
@@ -42,9 +47,7 @@ void openTheRecord(Game& game, Platform& pc) {
     if (record.session.empty()) record.session = compactUtcText(nowSeconds(pc));
 
     const StoredRecord stored = pc.readRecord();
-    LearnerRecord read;
-    for (const StoredFile& file : stored.files) readRecordFile(read, file.name, file.lines, file.tornTail);
-    mergeByTime(read);
+    const LearnerRecord read = readStoredRecord(stored);
     for (const RecordedHand& hand : read.hands) game.learner.tally.add(hand);
 
     const std::string where = "the record in " + stored.place + ": ";

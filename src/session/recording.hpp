@@ -2,10 +2,15 @@
 // When the learner's record is read and written. Every call does nothing unless the record
 // or the drill is on, so the plain game runs exactly as it would without these calls.
 #include "coach/appraisal.hpp"
+#include "learner/record_reading.hpp"
 #include "platform/platform.hpp"
 #include "state/game.hpp"
 
 namespace dw {
+
+// Every stored file read as one record, its hands in the order they were played: as the game
+// reads it for the drill's tally, so --progress reads it too.
+LearnerRecord readStoredRecord(const StoredRecord& stored);
 
 // Once a run, when the game first starts: reads the record for the drill's tally of the
 // lines, and decides whether this game may write to it. A record that is not wholly ours
