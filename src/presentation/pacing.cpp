@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 
 #include "presentation/styles.hpp"
@@ -56,34 +55,8 @@ double pauseSeconds(const Pacing& pacing, float limit) {
     return passes / pacing.delayUnit;
 }
 
-namespace {
-
-// A hand at speed 9 makes some twenty paced pauses of a few lengths, at one unit and one
-// speed factor, and working out their seconds took a tenth of the simulation's time. Each
-// length's seconds are kept with the three floats they came from, compared bit for bit, so a
-// remembered pause lasts exactly what it would have been computed to. Eight places, chosen
-// by the low exponent and first mantissa bits of the length, where the game's lengths 1, 5,
-// 6, 10 and 12 each have one of their own. Per thread: tests may run games side by side.
-struct RememberedPause {
-    std::uint32_t units = 0, delayUnit = 0, speedFactor = 0;
-    double seconds = -1;  // no pause has been remembered here yet
-};
-thread_local std::array<RememberedPause, 8> rememberedPauses;
-
-std::uint32_t bitsOf(float value) { return std::bit_cast<std::uint32_t>(value); }
-
-}  // namespace
-
 void pacedPause(Game& game, Platform& pc, float units) {
-    const Pacing& pacing = game.pacing;
-    const std::uint32_t unitsBits = bitsOf(units);
-    RememberedPause& remembered = rememberedPauses[unitsBits >> 21 & 7];
-    if (remembered.seconds < 0 || remembered.units != unitsBits || remembered.delayUnit != bitsOf(pacing.delayUnit) ||
-        remembered.speedFactor != bitsOf(pacing.speedFactor)) {
-        remembered = {unitsBits, bitsOf(pacing.delayUnit), bitsOf(pacing.speedFactor),
-                      pauseSeconds(pacing, units * pacing.delayUnit * pacing.speedFactor)};
-    }
-    pc.sleep(remembered.seconds);
+    pc.sleep(pauseSeconds(game.pacing, units * game.pacing.delayUnit * game.pacing.speedFactor));
 }
 
 void fixedPause(Game& game, Platform& pc, float units) {
