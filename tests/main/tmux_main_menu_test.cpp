@@ -130,7 +130,7 @@ TEST_F(TmuxMainMenu, EnterStartsThePlayersGame) {
     // thrown away.
     ASSERT_TRUE(TmuxPane::waitFor([&] { return pane->snapshot().contains(holdPrompt); }, 10))
         << pane->snapshot().dump();
-    pause(1.5);
+    ASSERT_TRUE(waitUntilHoldsAreRead(*pane)) << pane->snapshot().dump();
     pane->press("Escape");
     ASSERT_TRUE(TmuxPane::waitFor([&] { return pane->snapshot().contains("QUIT VIDEO POKER ?"); }, 5))
         << pane->snapshot().dump();

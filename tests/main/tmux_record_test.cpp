@@ -20,20 +20,6 @@ std::vector<std::string> linesOf(const std::filesystem::path& path) {
     return lines;
 }
 
-// The hold prompt drops keys typed while the cards were dealt, and for a moment after the
-// prompts show. The first card's hold, toggled until its mark shows and then toggled back,
-// tells when the prompt reads keys, however slow the machine: the hand is left as dealt.
-bool waitUntilHoldsAreRead(const TmuxPane& pane) {
-    const auto marked = [&] { return pane.snapshot().text(10, 15, 4) == "HOLD"; };
-    for (int tries = 0; tries < 10 && !marked(); ++tries) {
-        pane.press("c");
-        TmuxPane::waitFor(marked, 3);
-    }
-    if (!marked()) return false;
-    pane.press("c");
-    return TmuxPane::waitFor([&] { return !marked(); }, 5);
-}
-
 TEST(TmuxRecord, ADrilledHandIsPlayedAndRecordedOnTheDisk) {
     if (!tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
     TmuxPane pane(80, 25);

@@ -301,4 +301,15 @@ bool walkToMainMenu(const TmuxPane& pane, double seconds) {
     return false;
 }
 
+bool waitUntilHoldsAreRead(const TmuxPane& pane) {
+    const auto marked = [&] { return pane.snapshot().text(10, 15, 4) == "HOLD"; };
+    for (int tries = 0; tries < 10 && !marked(); ++tries) {
+        pane.press("c");
+        TmuxPane::waitFor(marked, 3);
+    }
+    if (!marked()) return false;
+    pane.press("c");
+    return TmuxPane::waitFor([&] { return !marked(); }, 5);
+}
+
 }  // namespace dw::test

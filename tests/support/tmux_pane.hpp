@@ -122,4 +122,9 @@ bool gameEnded(const PaneSnapshot& pane);
 // time allowed is several times the walk's own (its measurement alone takes five seconds).
 bool walkToMainMenu(const TmuxPane& pane, double seconds = 30);
 
+// The hold prompt drops keys typed while the cards were dealt, and for a moment after the
+// prompts show. The first card's hold, toggled until its mark shows and then toggled back,
+// tells when the prompt reads keys, however slow the machine: the hand is left as dealt.
+bool waitUntilHoldsAreRead(const TmuxPane& pane);
+
 }  // namespace dw::test
