@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "presentation/styles.hpp"
@@ -55,8 +56,26 @@ double pauseSeconds(const Pacing& pacing, float limit) {
     return passes / pacing.delayUnit;
 }
 
+namespace {
+
+// The seconds of the last paced pause with the unit and count limit they came from, compared
+// bit for bit, so the same pause again lasts exactly what it would have been worked out to.
+// A hand at speed 9 makes some twenty paced pauses, nearly all one unit long, and the
+// division took a tenth of the simulation's time. Per thread: tests run games side by side.
+struct LastPause {
+    std::uint64_t key = ~std::uint64_t{0};
+    double seconds = 0;
+};
+thread_local LastPause lastPause;
+
+}  // namespace
+
 void pacedPause(Game& game, Platform& pc, float units) {
-    pc.sleep(pauseSeconds(game.pacing, units * game.pacing.delayUnit * game.pacing.speedFactor));
+    const float limit = units * game.pacing.delayUnit * game.pacing.speedFactor;
+    const std::uint64_t key = std::uint64_t{std::bit_cast<std::uint32_t>(limit)} << 32 |
+                              std::bit_cast<std::uint32_t>(game.pacing.delayUnit);
+    if (key != lastPause.key) lastPause = {key, pauseSeconds(game.pacing, limit)};
+    pc.sleep(lastPause.seconds);
 }
 
 void fixedPause(Game& game, Platform& pc, float units) {
