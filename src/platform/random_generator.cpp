@@ -1,6 +1,7 @@
 #include "platform/random_generator.hpp"
 
 #include <bit>
+#include <random>
 
 namespace dw {
 

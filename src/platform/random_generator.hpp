@@ -2,9 +2,9 @@
 // The random source of both backends' games: a 64-bit Mersenne twister, reseeded from the
 // time of day as the game asks. Headless runs script values in front of it.
 #include <cstdint>
-#include <random>
 
 #include "platform/platform.hpp"
+#include "platform/twister64.hpp"
 
 namespace dw {
 
@@ -17,7 +17,7 @@ public:
     void reseed(double seed) override;
 
 private:
-    std::mt19937_64 engine_;
+    Twister64 engine_;
 };
 
 }  // namespace dw
