@@ -1,6 +1,8 @@
 #include "advisor/chart.hpp"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <utility>
 
 namespace dw {
@@ -198,14 +200,17 @@ bool keeps(const Row& row, const Terms& t, int value, int suit, bool earlierTen)
     return false;
 }
 
-// The first row whose condition holds. The rows are tried as one run of tests, each row's
-// own: with the table constant, every condition is known where it is tried and is compiled
-// in place instead of being called through its pointer, which was most of the chart's time.
+// The first row whose condition holds. Every row's condition is tried, each to a bit of its
+// own, and the lowest bit set decides: with the cards at random, whether a row holds is as
+// good as random too, and a run of tests that stopped at the first row that held mispredicted
+// its way down the chart. With the table constant, each condition is compiled in place
+// rather than called through its pointer. The last row always holds.
 template <std::size_t... rows>
 const Row& firstRowThatHolds(const Terms& terms, std::index_sequence<rows...>) {
-    const Row* decided = &chart.back();
-    static_cast<void>(((chart[rows].holds(terms) ? (decided = &chart[rows], true) : false) || ...));
-    return *decided;
+    std::array<std::uint64_t, 2> holding{};
+    static_cast<void>(((holding[rows / 64] |= std::uint64_t{chart[rows].holds(terms)} << (rows % 64)), ...));
+    const int first = holding[0] != 0 ? std::countr_zero(holding[0]) : 64 + std::countr_zero(holding[1]);
+    return chart[static_cast<std::size_t>(first)];
 }
 
 }  // namespace
