@@ -153,7 +153,10 @@ std::unique_ptr<TextFile> DiskFiles::openTextFile(const std::string& name) {
         return std::make_unique<DiskTextFile>(openInstructionFile(candidate, trust), name);
     }
     std::string places;
-    for (const auto& dir : settings_.searchPath) places += (places.empty() ? "" : ", ") + dir.string();
+    for (const auto& dir : settings_.searchPath) {
+        if (!places.empty()) places += ", ";
+        places += dir.string();
+    }
     throw DeviceError("file not found: " + name + " (looked in " + places + ")");
 }
 
