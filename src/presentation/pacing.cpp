@@ -58,24 +58,32 @@ double pauseSeconds(const Pacing& pacing, float limit) {
 
 namespace {
 
-// The seconds of the last paced pause with the unit and count limit they came from, compared
-// bit for bit, so the same pause again lasts exactly what it would have been worked out to.
-// A hand at speed 9 makes some twenty paced pauses, nearly all one unit long, and the
-// division took a tenth of the simulation's time. Per thread: tests run games side by side.
-struct LastPause {
-    std::uint64_t key = ~std::uint64_t{0};
+// A hand at speed 9 makes some seventeen paced pauses of five lengths (1, 6, 10 and 12
+// units, and 5 with the sound on), and the division that works out each one's seconds was
+// on the way of every one of them. Each length's seconds are kept with the count limit and
+// the unit they came from, compared bit for bit, so a remembered pause lasts exactly what it
+// would have been worked out to. Eight places chosen by the length's low exponent and first
+// mantissa bits, where the game's lengths each have one of their own. Per thread: tests run
+// games side by side.
+struct RememberedPause {
+    bool known = false;
+    std::uint64_t limitAndUnit = 0;
     double seconds = 0;
 };
-thread_local LastPause lastPause;
+thread_local std::array<RememberedPause, 8> rememberedPauses;
+
+std::uint32_t bitsOf(float value) { return std::bit_cast<std::uint32_t>(value); }
 
 }  // namespace
 
 void pacedPause(Game& game, Platform& pc, float units) {
     const float limit = units * game.pacing.delayUnit * game.pacing.speedFactor;
-    const std::uint64_t key = std::uint64_t{std::bit_cast<std::uint32_t>(limit)} << 32 |
-                              std::bit_cast<std::uint32_t>(game.pacing.delayUnit);
-    if (key != lastPause.key) lastPause = {key, pauseSeconds(game.pacing, limit)};
-    pc.sleep(lastPause.seconds);
+    const std::uint64_t limitAndUnit = std::uint64_t{bitsOf(limit)} << 32 | bitsOf(game.pacing.delayUnit);
+    RememberedPause& remembered = rememberedPauses[bitsOf(units) >> 21 & 7];
+    if (!remembered.known || remembered.limitAndUnit != limitAndUnit) {
+        remembered = {true, limitAndUnit, pauseSeconds(game.pacing, limit)};
+    }
+    pc.sleep(remembered.seconds);
 }
 
 void fixedPause(Game& game, Platform& pc, float units) {
