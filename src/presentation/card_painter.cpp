@@ -68,11 +68,14 @@ void putLabel(EightCells& row, std::string_view label, CellWord colours) {
 }
 
 // A label of another length (valueLabel's have one to three characters), from its column
-// on, kept to the frame's columns.
-void putLabelAt(EightCells& row, int column, std::string_view label, CellWord colours) {
+// on, kept to the frame's columns. Not inlined: a row written at places known only when
+// running is kept in memory, and a row that lives in memory on the way of the common labels
+// too is written there cell by cell and read back whole, a load that waits for every store.
+[[gnu::noinline]] EightCells withLabelAt(EightCells row, int column, std::string_view label, CellWord colours) {
     for (std::size_t k = 0; k < label.size() && column + static_cast<int>(k) < frameWidth; ++k) {
         row[column + static_cast<int>(k)] = static_cast<CellWord>(static_cast<unsigned char>(label[k]) | colours);
     }
+    return row;
 }
 
 // `blank` is the cell the area was blanked with. The corner marks go in first and the frame's
@@ -91,8 +94,8 @@ Face composeFace(unsigned char suit, std::string_view label, CellWord blank) {
         case 2: putLabel<0, 2>(upper, label, marks), putLabel<5, 2>(lower, label, marks); break;
         case 3: putLabel<0, 3>(upper, label, marks), putLabel<4, 3>(lower, label, marks); break;
         default:
-            putLabelAt(upper, 0, label, marks);
-            putLabelAt(lower, std::max(0, frameWidth - 1 - static_cast<int>(label.size())), label, marks);
+            upper = withLabelAt(upper, 0, label, marks);
+            lower = withLabelAt(lower, std::max(0, frameWidth - 1 - static_cast<int>(label.size())), label, marks);
     }
     upper[6] = static_cast<CellWord>(suit | marks);
     lower[1] = static_cast<CellWord>(suit | marks);
