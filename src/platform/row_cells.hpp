@@ -134,9 +134,11 @@ bool writeTwoGroups(CellWord* target, std::size_t count, Group first, Group last
     return anyBitSet((firstBefore ^ first) | (lastBefore ^ last));
 }
 
-// Writes the first `count` of the cells along one row; true when any cell changed.
+// Writes the first `count` of the cells along one row; true when any cell changed. Always
+// inlined into the screen's print, where most counts are constants that pick the groups
+// when compiling.
 template <typename Cells>
-bool writeRowCells(CellWord* target, std::size_t count, Cells cells) {
+[[gnu::always_inline]] inline bool writeRowCellsInPlace(CellWord* target, std::size_t count, Cells cells) {
     bool changed = false;
     if (count > 16) {
         // Groups of eight until at most sixteen cells are left.
@@ -157,6 +159,13 @@ bool writeRowCells(CellWord* target, std::size_t count, Cells cells) {
         return before != target[0] || changed;
     }
     return changed;
+}
+
+// The same, left to the compiler to call or inline: the rarer writes, whose counts are
+// known only when running.
+template <typename Cells>
+bool writeRowCells(CellWord* target, std::size_t count, Cells cells) {
+    return writeRowCellsInPlace(target, count, cells);
 }
 
 }  // namespace dw::detail

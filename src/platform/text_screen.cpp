@@ -123,7 +123,7 @@ namespace {
 struct BlankScreen {
     detail::CellWord blank = 0;
     bool made = false;
-    std::array<detail::CellWord, TextScreen::rows * TextScreen::columns> cells{};
+    alignas(64) std::array<detail::CellWord, TextScreen::rows * TextScreen::columns> cells{};
 };
 
 const std::array<detail::CellWord, TextScreen::rows * TextScreen::columns>& blankScreenOf(detail::CellWord blank) {
@@ -136,10 +136,11 @@ const std::array<detail::CellWord, TextScreen::rows * TextScreen::columns>& blan
     return screen.cells;
 }
 
-// The library's copy, which picks the widest stores the processor has: the compiler made a
-// string instruction of the array's assignment, and the simulation ran faster with this.
-// Not inlined, so that it stays a call of the library's own.
-[[gnu::noinline]] void copyCells(void* to, const void* from, std::size_t bytes) { std::memcpy(to, from, bytes); }
+// The library's copy, which picks the widest stores the processor has: the compiler makes a
+// string instruction of a copy whose length it knows, and the simulation ran faster with the
+// library's. Kept out of the compiler's sight of its callers (noipa: not inlined, and not
+// cloned for the one length it is called with), so that it stays a call of the library's own.
+[[gnu::noipa]] void copyCells(void* to, const void* from, std::size_t bytes) { std::memcpy(to, from, bytes); }
 
 }  // namespace
 

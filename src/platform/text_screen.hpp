@@ -61,20 +61,21 @@ public:
     // Writes at the cursor in the current colour and moves the cursor on. Nothing beyond the
     // text is erased: a shorter text leaves the tail of a longer one. Past column 80 the text
     // wraps to the next row; past row 25 the screen scrolls up.
-    void print(std::string_view text) {
-        // In the header: nearly every text fits in what is left of its row, and most are
-        // constants whose lengths then choose how their cells are written at compile time.
+    [[gnu::always_inline]] void print(std::string_view text) {
+        // Always inlined, with the writing of the cells: nearly every text fits in what is
+        // left of its row, and most are constants whose lengths then choose how their cells
+        // are written at compile time.
         const auto* glyphs = reinterpret_cast<const unsigned char*>(text.data());
         if (text.size() > static_cast<std::size_t>(columns + 1 - column_)) {
             printWrapping(glyphs, text.size());
             return;
         }
-        if (detail::writeRowCells(cursorCell(), text.size(), detail::TextCells{glyphs, colours_})) ++generation_;
+        if (detail::writeRowCellsInPlace(cursorCell(), text.size(), detail::TextCells{glyphs, colours_})) ++generation_;
         column_ += static_cast<int>(text.size());
     }
     // As print, then a line end: the cursor goes to column 1 of the next row (scrolling at 25).
     void printLine(std::string_view text);
-    void printAt(int row, int column, std::string_view text) {
+    [[gnu::always_inline]] void printAt(int row, int column, std::string_view text) {
         locate(row, column);
         print(text);
     }
@@ -155,7 +156,9 @@ private:
     void lineEnd();
     void scrollUp();
 
-    std::array<Word, rows * columns> cells_ = filledWith(wordOf(' ', Cell{}.foreground, Cell{}.background));
+    // From the start of a cache line, as the blank screen a clear copies: the copy's wide
+    // stores then never straddle two lines.
+    alignas(64) std::array<Word, rows * columns> cells_ = filledWith(wordOf(' ', Cell{}.foreground, Cell{}.background));
     int row_ = 1;
     int column_ = 1;
     unsigned char foreground_ = 7;
