@@ -160,6 +160,14 @@ TEST(TextScreen, PrintsOfEveryLengthMatchCellByCellWriting) {
     }
 }
 
+// Every other row full of blue 'x's, and black on light grey to write with: whatever a
+// write leaves of them, and in which colours, shows.
+void stripeInBlueThenTakeBlack(TextScreen& screen) {
+    screen.setColor(1, 7);
+    for (int row = 1; row <= TextScreen::rows; row += 2) screen.printAt(row, 1, std::string(80, 'x'));
+    screen.setColor(0, 7);
+}
+
 // A fill is the prints of its rows, wherever it lands: inside the screen, against its edges
 // (clamped, wrapped and scrolled as the prints are) and over cells that already hold it.
 TEST(TextScreen, AFillIsThePrintsOfItsRows) {
@@ -174,11 +182,7 @@ TEST(TextScreen, AFillIsThePrintsOfItsRows) {
         SCOPED_TRACE(testing::Message() << c.top << "," << c.left << " " << c.height << "x" << c.width);
         TextScreen filled;
         TextScreen printed;
-        for (TextScreen* screen : {&filled, &printed}) {
-            screen->setColor(1, 7);
-            for (int row = 1; row <= TextScreen::rows; row += 2) screen->printAt(row, 1, std::string(80, 'x'));
-            screen->setColor(0, 7);
-        }
+        for (TextScreen* screen : {&filled, &printed}) stripeInBlueThenTakeBlack(*screen);
         const auto generation = filled.generation();
         filled.fill(c.top, c.left, c.height, c.width, ' ');
         const std::string line(static_cast<std::size_t>(std::max(c.width, 0)), ' ');
@@ -219,11 +223,7 @@ TEST(TextScreen, RowsOfCellsAreThePrintsOfTheirRowsInTheirOwnColours) {
         }
         TextScreen put;
         TextScreen printed;
-        for (TextScreen* screen : {&put, &printed}) {
-            screen->setColor(1, 7);
-            for (int row = 1; row <= TextScreen::rows; row += 2) screen->printAt(row, 1, std::string(80, 'x'));
-            screen->setColor(0, 7);
-        }
+        for (TextScreen* screen : {&put, &printed}) stripeInBlueThenTakeBlack(*screen);
         const auto generation = put.generation();
         put.putRows(c.top, c.left, lines);
         for (int r = 0; r < 3; ++r) {
