@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "advisor/chart.hpp"
+#include "cards/card_text.hpp"
 #include "ev/parallel_for.hpp"
 #include "tools/analyze_cli.hpp"
 
@@ -24,12 +25,6 @@ using dw::bench::toolBesideThisProgram;
 
 constexpr double barSeconds = 0.5;
 constexpr int barCores = 4;
-
-std::string cardText(dw::Card card) {
-    static constexpr char values[] = "A23456789TJQK";
-    static constexpr char suits[] = "csdh";
-    return {values[dw::cardValue(card) - 1], suits[dw::cardSuit(card) - 1]};
-}
 
 template <typename F>
 void forEveryDeal(F&& f) {
@@ -72,7 +67,7 @@ int main() {
     long deals = 0;
     forEveryDeal([&](const dw::Card* c) {
         for (int i = 0; i < 5; ++i) {
-            input += cardText(c[i]);
+            input += dw::cardText(c[i]);
             input += i < 4 ? ' ' : '\n';
         }
         ++deals;

@@ -6,16 +6,9 @@ namespace dw {
 
 namespace {
 
-constexpr std::string_view valueLetters = "A23456789TJQK";
-constexpr std::string_view suitLetters = "csdh";
 constexpr int coinsBet = 5;
 
 }  // namespace
-
-std::string cardText(Card card) {
-    return {valueLetters[static_cast<std::size_t>(cardValue(card) - 1)],
-            suitLetters[static_cast<std::size_t>(cardSuit(card) - 1)]};
-}
 
 std::string heldCardsText(const DealtCards& cards, HeldSet held) {
     std::string text;

@@ -5,12 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "cards/card_text.hpp"
 #include "ev/hold_values.hpp"
 
 namespace dw {
-
-// "Tc", "As", "9h": value A 2-9 T J Q K, suit c s d h.
-std::string cardText(Card card);
 
 // The held cards in shown order, blank-separated; "none" for a draw of five.
 std::string heldCardsText(const DealtCards& cards, HeldSet held);

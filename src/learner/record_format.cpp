@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "advisor/chart.hpp"
+#include "cards/card_text.hpp"
 #include "coach/chart_lines.hpp"
 #include "ev/card_sets.hpp"
 #include "ev/report_text.hpp"
@@ -38,22 +39,12 @@ std::vector<std::string_view> split(std::string_view text, char by) {
     }
 }
 
-std::optional<Card> parseCard(std::string_view text) {
-    static constexpr std::string_view values = "A23456789TJQK";
-    static constexpr std::string_view suits = "csdh";
-    if (text.size() != 2) return std::nullopt;
-    const std::size_t value = values.find(text[0]);
-    const std::size_t suit = suits.find(text[1]);
-    if (value == std::string_view::npos || suit == std::string_view::npos) return std::nullopt;
-    return makeCard(static_cast<int>(suit) + 1, static_cast<int>(value) + 1);
-}
-
 std::optional<DealtCards> parseCards(std::string_view text) {
     const std::vector<std::string_view> parts = split(text, ' ');
     if (parts.size() != 5) return std::nullopt;
     DealtCards cards{};
     for (std::size_t i = 0; i < 5; ++i) {
-        const std::optional<Card> card = parseCard(parts[i]);
+        const std::optional<Card> card = parseCardText(parts[i]);
         if (!card) return std::nullopt;
         for (std::size_t j = 0; j < i; ++j) {
             if (cards[j] == *card) return std::nullopt;

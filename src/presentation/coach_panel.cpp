@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cards/card_text.hpp"
 #include "presentation/styles.hpp"
 
 namespace dw {
@@ -18,20 +19,6 @@ constexpr int remarkColumn = 45;
 constexpr int captionColumn = 2;
 constexpr std::size_t captionWidth = TextScreen::columns - captionColumn;
 
-constexpr unsigned char suitGlyphs[] = {5, 6, 4, 3};  // club, spade, diamond, heart
-
-bool isRedSuit(int suit) { return suit == 3 || suit == 4; }
-
-std::string valueText(int value) {
-    switch (value) {
-        case 1: return "A";
-        case 11: return "J";
-        case 12: return "Q";
-        case 13: return "K";
-        default: return std::to_string(value);
-    }
-}
-
 // The held cards, each its value and suit glyph, in shown order; "none" when all are drawn.
 void drawHeldCards(TextScreen& screen, int row, const PanelHold& hold) {
     screen.locate(row, cardsColumn);
@@ -43,8 +30,8 @@ void drawHeldCards(TextScreen& screen, int row, const PanelHold& hold) {
         if (!first) screen.print(" ");
         first = false;
         useStyle(screen, isRedSuit(cardSuit(card)) ? style::redSuit : style::cardFace);
-        screen.print(valueText(cardValue(card)));
-        screen.print(std::string(1, static_cast<char>(suitGlyphs[cardSuit(card) - 1])));
+        screen.print(valueShown(cardValue(card)));
+        screen.print(std::string(1, static_cast<char>(suitGlyph(cardSuit(card)))));
     }
     if (first) {
         useStyle(screen, style::prompt);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "cards/card_text.hpp"
 #include "presentation/banner.hpp"
 #include "presentation/placed_text.hpp"
 #include "presentation/pacing.hpp"

@@ -1,5 +1,6 @@
 #include "session/table_cards.hpp"
 
+#include "cards/card_text.hpp"
 #include "presentation/card_painter.hpp"
 
 namespace dw {

@@ -1,5 +1,6 @@
 #include "tools/hand_parser.hpp"
 
+#include "cards/card_text.hpp"
 #include "text/terminal_text.hpp"
 
 namespace dw::tools {
@@ -11,65 +12,29 @@ constexpr char commentMark = '#';
 
 constexpr bool blankRule(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
-constexpr int valueRule(char c) {
-    switch (c) {
-        case 'A': case 'a': return 1;
-        case 'T': case 't': return 10;
-        case 'J': case 'j': return 11;
-        case 'Q': case 'q': return 12;
-        case 'K': case 'k': return 13;
-        default: return c >= '2' && c <= '9' ? c - '0' : 0;
-    }
-}
-
-constexpr int suitRule(char c) {
-    switch (c) {
-        case 'C': case 'c': return 1;
-        case 'S': case 's': return 2;
-        case 'D': case 'd': return 3;
-        case 'H': case 'h': return 4;
-        default: return 0;
-    }
-}
-
-// The rules above for every byte, looked up: each byte of millions of piped lines passes
-// through them, and the chains of tests cost more than the chart.
-struct ByteTable {
+// The rule above for every byte, looked up: each byte of millions of piped lines passes
+// through it.
+struct BlankTable {
     bool blank[256] = {};
-    unsigned char value[256] = {};
-    unsigned char suit[256] = {};
 };
-constexpr ByteTable makeByteTable() {
-    ByteTable table;
-    for (int byte = 0; byte < 256; ++byte) {
-        const char c = static_cast<char>(byte);
-        table.blank[byte] = blankRule(c);
-        table.value[byte] = static_cast<unsigned char>(valueRule(c));
-        table.suit[byte] = static_cast<unsigned char>(suitRule(c));
-    }
+constexpr BlankTable makeBlankTable() {
+    BlankTable table;
+    for (int byte = 0; byte < 256; ++byte) table.blank[byte] = blankRule(static_cast<char>(byte));
     return table;
 }
-constexpr ByteTable byteTable = makeByteTable();
+constexpr BlankTable blankTable = makeBlankTable();
 
-bool isBlank(char c) { return byteTable.blank[static_cast<unsigned char>(c)]; }
-int valueOf(char c) { return byteTable.value[static_cast<unsigned char>(c)]; }
-int suitOf(char c) { return byteTable.suit[static_cast<unsigned char>(c)]; }
+bool isBlank(char c) { return blankTable.blank[static_cast<unsigned char>(c)]; }
 
 // One card's text into a card, or the reason it is not one.
 HandError parseCard(std::string_view token, Card& card) {
-    int value = 0;
-    std::string_view suit;
-    if (token.starts_with("10")) {
-        value = 10;
-        suit = token.substr(2);
-    } else {
-        value = valueOf(token[0]);
-        suit = token.substr(1);
+    const TypedCard typed = readTypedCard(token);
+    switch (typed.error) {
+        case TypedCardError::None: break;
+        case TypedCardError::UnknownValue: return HandError::UnknownValue;
+        case TypedCardError::UnknownSuit: return HandError::UnknownSuit;
     }
-    if (value == 0) return HandError::UnknownValue;
-    const int suitNumber = suit.size() == 1 ? suitOf(suit[0]) : 0;
-    if (suitNumber == 0) return HandError::UnknownSuit;
-    card = makeCard(suitNumber, value);
+    card = typed.card;
     return HandError::None;
 }
 
@@ -84,7 +49,7 @@ int cardsWrittenTogether(std::string_view token) {
             ++pos;
             continue;
         }
-        const std::size_t length = token.substr(pos).starts_with("10") ? 3 : 2;
+        const std::size_t length = typedCardLength(token.substr(pos));
         Card card = 0;
         if (pos + length > token.size() || parseCard(token.substr(pos, length), card) != HandError::None) return 0;
         ++cards;

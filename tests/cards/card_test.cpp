@@ -1,8 +1,11 @@
-#include "cards/card.hpp"
+#include "cards/card_text.hpp"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace dw::test {
 namespace {
@@ -54,6 +57,63 @@ TEST(ValueLabel, OnlyTheThirteenValuesHaveLabels) {
     EXPECT_EQ(valueLabel(13), "K");
     EXPECT_THROW(valueLabel(0), std::out_of_range);
     EXPECT_THROW(valueLabel(14), std::out_of_range);
+    EXPECT_THROW(valueShown(14), std::out_of_range);
+    // A line of text shows the face's label without the sign blank.
+    EXPECT_EQ(valueShown(1), "A");
+    EXPECT_EQ(valueShown(2), "2");
+    EXPECT_EQ(valueShown(10), "10");
+    EXPECT_EQ(valueShown(12), "Q");
+}
+
+// Written out by hand, card by card, rather than from the tables the code reads.
+TEST(CardText, EveryCardIsWrittenInTwoLettersAndReadBack) {
+    const std::string clubs[] = {"Ac", "2c", "3c", "4c", "5c", "6c", "7c", "8c", "9c", "Tc", "Jc", "Qc", "Kc"};
+    for (int value = 1; value <= 13; ++value) {
+        EXPECT_EQ(cardText(makeCard(1, value)), clubs[value - 1]);
+    }
+    EXPECT_EQ(cardText(makeCard(2, 1)), "As");
+    EXPECT_EQ(cardText(makeCard(3, 10)), "Td");
+    EXPECT_EQ(cardText(makeCard(4, 13)), "Kh");
+    for (Card card = 1; card <= 52; ++card) {
+        SCOPED_TRACE(card);
+        EXPECT_EQ(parseCardText(cardText(card)), card);
+        EXPECT_EQ(readTypedCard(cardText(card)).card, card);
+    }
+}
+
+TEST(CardText, TheWrittenFormIsReadExactlyAndTheTypedFormLoosely) {
+    struct Case {
+        std::string_view text;
+        std::optional<Card> written;  // as parseCardText reads it
+        TypedCard typed;              // as readTypedCard reads it
+    };
+    const Case cases[] = {
+        {"Th", makeCard(4, 10), {makeCard(4, 10), TypedCardError::None}},
+        // either case, and 10 for the ten, only where a person types
+        {"th", std::nullopt, {makeCard(4, 10), TypedCardError::None}},
+        {"TH", std::nullopt, {makeCard(4, 10), TypedCardError::None}},
+        {"10h", std::nullopt, {makeCard(4, 10), TypedCardError::None}},
+        {"10S", std::nullopt, {makeCard(2, 10), TypedCardError::None}},
+        {"aC", std::nullopt, {makeCard(1, 1), TypedCardError::None}},
+        // not a value
+        {"1h", std::nullopt, {0, TypedCardError::UnknownValue}},
+        {"Xh", std::nullopt, {0, TypedCardError::UnknownValue}},
+        {"", std::nullopt, {0, TypedCardError::UnknownValue}},
+        // not a suit, or no suit, or too much after the value
+        {"Tx", std::nullopt, {0, TypedCardError::UnknownSuit}},
+        {"T", std::nullopt, {0, TypedCardError::UnknownSuit}},
+        {"10", std::nullopt, {0, TypedCardError::UnknownSuit}},
+        {"Thh", std::nullopt, {0, TypedCardError::UnknownSuit}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(parseCardText(c.text), c.written);
+        const TypedCard typed = readTypedCard(c.text);
+        EXPECT_EQ(typed.error, c.typed.error);
+        EXPECT_EQ(typed.card, c.typed.card);
+    }
+    EXPECT_EQ(typedCardLength("10hJs"), 3u);
+    EXPECT_EQ(typedCardLength("ThJs"), 2u);
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 #pragma once
 // Hands written as on a table, "Tc Ts Jd Qs Kh": value A 2-9 T J Q K, suit c s d h.
 #include <array>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
-#include "cards/card.hpp"
+#include "cards/card_text.hpp"
 #include "cards/hold_mask.hpp"
 
 namespace dw::test {
@@ -16,22 +17,11 @@ struct ShownHand {
     FiveSuits suits{};
 };
 
+// A card of a test's text; a card mistyped in a test is the test's fault, not a result.
 inline Card cardFromText(std::string_view text) {
-    static constexpr std::string_view valueChars = "A23456789TJQK";
-    static constexpr std::string_view suitChars = "csdh";
-    const auto value = text.size() == 2 ? valueChars.find(text[0]) : std::string_view::npos;
-    const auto suit = text.size() == 2 ? suitChars.find(text[1]) : std::string_view::npos;
-    if (value == std::string_view::npos || suit == std::string_view::npos) {
-        throw std::invalid_argument("bad card in test: " + std::string(text));
-    }
-    return makeCard(static_cast<int>(suit) + 1, static_cast<int>(value) + 1);
-}
-
-inline std::string cardText(Card card) {
-    static constexpr std::string_view valueChars = "A23456789TJQK";
-    static constexpr std::string_view suitChars = "csdh";
-    return {valueChars[static_cast<std::size_t>(cardValue(card) - 1)],
-            suitChars[static_cast<std::size_t>(cardSuit(card) - 1)]};
+    const std::optional<Card> card = parseCardText(text);
+    if (!card) throw std::invalid_argument("bad card in test: " + std::string(text));
+    return *card;
 }
 
 inline ShownHand shownHand(const std::array<Card, 5>& cards) {

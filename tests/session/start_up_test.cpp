@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cards/card.hpp"
+#include "cards/card_text.hpp"
 #include "platform/headless/headless_pc.hpp"
 #include "presentation/card_painter.hpp"
 #include "presentation/styles.hpp"

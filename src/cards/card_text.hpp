@@ -1,0 +1,63 @@
+#pragma once
+// How a card is written, in the one place that knows: in letters for text (the analyzer's
+// answers, the learner's record, the progress, the tests), and in the PC's glyphs and labels
+// on the screen (the card faces, the card editor, the coach's panel). A new kind of card
+// gets its letters, its glyph and its label here, and every reader and writer has them.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cards/card.hpp"
+
+namespace dw {
+
+// ---- in letters: "Tc", "As", "9h" ------------------------------------------------------------
+
+// The value A 2-9 T J Q K, then the suit c s d h.
+inline constexpr std::string_view valueLetters = "A23456789TJQK";  // values 1..13
+inline constexpr std::string_view suitLetters = "csdh";            // suits 1..4
+
+std::string cardText(Card card);
+
+// Exactly the form cardText writes, or nothing: what a file this program wrote holds.
+std::optional<Card> parseCardText(std::string_view text);
+
+// A card as a person types it: the value A 2-9 T J Q K or 10, the suit c s d h, the letters
+// in either case ("Th", "10h", "tH").
+enum class TypedCardError {
+    None,
+    UnknownValue,
+    UnknownSuit,  // also a card with no suit, or more than one letter after the value
+};
+struct TypedCard {
+    Card card = 0;  // set when error is None
+    TypedCardError error = TypedCardError::None;
+};
+TypedCard readTypedCard(std::string_view text);
+
+// The length of the typed card's text at the start of text, as readTypedCard would take it:
+// three for a ten written "10", two for any other.
+std::size_t typedCardLength(std::string_view text);
+
+// ---- on the screen, in code page 437 ---------------------------------------------------------
+
+// The glyph of a suit: 5 club, 6 spade, 4 diamond, 3 heart.
+unsigned char suitGlyph(int suit);
+// The red suits, diamonds and hearts, are drawn in red.
+constexpr bool isRedSuit(int suit) { return suit == 3 || suit == 4; }
+// Values 1..13 as a card's face labels them, "A", " 2".." 9", " 10", "J", "Q", "K": the spot
+// cards keep the sign blank of a printed number. Throws std::out_of_range for another value.
+std::string_view valueLabel(int value);
+// The same without that blank, "A", "2".."10", "J", "Q", "K", as a line of text shows a card.
+std::string_view valueShown(int value);
+
+struct DecodedCard {
+    int suit = 0;
+    int value = 0;
+    unsigned char glyph = 0;
+    std::string label;
+    bool operator==(const DecodedCard&) const = default;
+};
+DecodedCard decodeCard(Card card);
+
+}  // namespace dw
