@@ -6,19 +6,21 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <clocale>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "coach/figures_text.hpp"
 #include "coach/value_engine.hpp"
+#include "command_line/help_layout.hpp"
+#include "command_line/option_table.hpp"
+#include "command_line/standard_requests.hpp"
 #include "learner/drill_deck.hpp"
 #include "learner/progress.hpp"
 #include "learner/progress_text.hpp"
@@ -42,110 +44,93 @@
 namespace {
 
 constexpr int exitFailure = 1;
-constexpr int exitBadArgument = 2;
 constexpr int exitNothingRecorded = 3;
 constexpr int exitPartlyRead = 4;
 constexpr int exitBySignalBase = 128;
 
-constexpr std::string_view helpText =
-    "Usage: dealwise [--coach]\n"
-    "       dealwise --help | --version\n"
-    "       dealwise [--coach] --drill [--no-record]\n"
-    "       dealwise --coach --no-record\n"
-    "       dealwise --progress [--format=json]\n"
-    "\n"
-    "DEALWISE is a video poker trainer. It deals five-card draw, jacks or better, nothing\n"
-    "wild, judges every hold you choose against its strategy chart, shows the correct play\n"
-    "on request and lets you replay a hand; it can also play by itself while you watch.\n"
-    "Keys are shown on every screen; Esc leads to the question whether to quit.\n"
-    "\n"
-    "It needs a terminal of at least 80 x 25 characters, in colour, best with a UTF-8\n"
-    "locale (otherwise it draws cards and frames with plain characters).\n"
-    "\n"
-    "Options:\n"
-    "  --coach    value every hold exactly: after each hand you play, and with P, a panel\n"
-    "             under the cards shows what your hold was worth against the chart's and\n"
-    "             the best one (in coins back for the five coins bet), grades it (best\n"
-    "             play, minor error under 0.05 coins, major error) and names the line of\n"
-    "             the chart that decided; C on the Game History screen shows the session's\n"
-    "             figures, which are also printed when the game ends\n"
-    "  --drill    deal two hands in three from the lines of the chart where your record\n"
-    "             shows your misses cost most (while it shows none, from the lines that\n"
-    "             are close calls or costly for anyone, and the rarest one), the rest at\n"
-    "             random; a row above the cards names the line and how you did on it\n"
-    "  --no-record\n"
-    "             with --coach or --drill: play without writing anything to the record\n"
-    "  --progress print your progress from the record and exit: hands played, accuracy\n"
-    "             and coins lost per 100 hands, by week and by session, and the chart\n"
-    "             lines you miss most; --format=json gives the same for other tools\n"
-    "  -h, --help show this text and exit\n"
-    "  --version  show the version and exit\n"
-    "\n"
-    "The record: with --coach or --drill, every hand you play is added to your record,\n"
-    "one file per game in $XDG_STATE_HOME/dealwise (by default ~/.local/state/dealwise),\n"
-    "one line a hand. A record that is not wholly readable is left as it is, and the\n"
-    "game plays on without recording; so it does when the folder cannot be written.\n"
-    "\n"
-    "Exit status: 0 when you quit the game, 1 when the terminal cannot be used, 2 for a\n"
-    "wrong argument, 128 + N when ended by signal N (130 for Ctrl-C, 143 for SIGTERM).\n"
-    "With --progress: 0 when the progress is printed, 1 when the record cannot be read,\n"
-    "3 when it holds no hand yet (or there is none), 4 when printed from the part of it\n"
-    "that could be read.\n";
+constexpr std::string_view programName = "dealwise";
 
 struct Options {
     bool coach = false;
     bool drill = false;
     bool noRecord = false;
     bool progress = false;
+    bool formatGiven = false;
     bool json = false;
 };
 
-// What the command line asks for, or the argument to complain about.
-struct ParsedCommandLine {
-    Options options;
-    const char* unexpected = nullptr;
-};
-
-bool isHelp(std::string_view argument) { return argument == "--help" || argument == "-h"; }
-bool isInformative(std::string_view argument) { return isHelp(argument) || argument == "--version"; }
-bool isGameOption(std::string_view argument) {
-    return argument == "--coach" || argument == "--drill" || argument == "--no-record";
+const std::vector<dw::Option<Options>>& optionTable() {
+    static const std::vector<dw::Option<Options>> table{
+        {"--coach", "", "",
+         "value every hold exactly: after each hand you play, and with P, a panel under the cards shows what your "
+         "hold was worth against the chart's and the best one (in coins back for the five coins bet), grades it "
+         "(best play, minor error under 0.05 coins, major error) and names the line of the chart that decided; "
+         "C on the Game History screen shows the session's figures, which are also printed when the game ends",
+         dw::setsFlag(&Options::coach)},
+        {"--drill", "", "",
+         "deal two hands in three from the lines of the chart where your record shows your misses cost most "
+         "(while it shows none, from the lines that are close calls or costly for anyone, and the rarest one), "
+         "the rest at random; a row above the cards names the line and how you did on it",
+         dw::setsFlag(&Options::drill)},
+        {"--no-record", "", "", "with --coach or --drill: play without writing anything to the record",
+         dw::setsFlag(&Options::noRecord)},
+        {"--progress", "", "",
+         "print your progress from the record and exit: hands played, accuracy and coins lost per 100 hands, by "
+         "week and by session, and the chart lines you miss most",
+         dw::setsFlag(&Options::progress)},
+        {"--format", "", "FORMAT", "with --progress: text (the default), or json for other tools",
+         [](Options& options, std::string_view value) {
+             if (value != "text" && value != "json") {
+                 return "the formats are text and json: \"" + std::string(value) + "\"";
+             }
+             options.formatGiven = true;
+             options.json = value == "json";
+             return std::string();
+         }},
+    };
+    return table;
 }
-bool isFormat(std::string_view argument) { return argument == "--format=json" || argument == "--format=text"; }
 
-// --help (or -h) and --version stand alone. The game's options --coach, --drill and --no-record go
-// together in any order, each as often as wanted; --progress goes alone or with one
-// --format, and with none of the game's.
-ParsedCommandLine parseCommandLine(int argc, char** argv) {
-    ParsedCommandLine parsed;
-    Options& options = parsed.options;
-    bool informative = false;
-    const char* gameOption = nullptr;
-    const char* format = nullptr;
-    for (int i = 1; i < argc && parsed.unexpected == nullptr; ++i) {
-        const std::string_view argument = argv[i];
-        if (isInformative(argument)) {
-            informative = true;
-        } else if (isGameOption(argument) && !options.progress) {
-            if (gameOption == nullptr) gameOption = argv[i];
-            options.coach |= argument == "--coach";
-            options.drill |= argument == "--drill";
-            options.noRecord |= argument == "--no-record";
-        } else if (argument == "--progress" && !options.progress && gameOption == nullptr) {
-            options.progress = true;
-        } else if (isFormat(argument) && format == nullptr && gameOption == nullptr) {
-            format = argv[i];
-            options.json = argument == "--format=json";
-        } else {
-            parsed.unexpected = argv[i];
+std::string helpText() {
+    return "Usage: dealwise [--coach] [--drill] [--no-record]\n"
+           "       dealwise --progress [--format=FORMAT]\n"
+           "       dealwise --help | --version\n"
+           "\n" +
+           dw::filledParagraphs({
+               "DEALWISE is a video poker trainer. It deals five-card draw, jacks or better, nothing wild, judges "
+               "every hold you choose against its strategy chart, shows the correct play on request and lets you "
+               "replay a hand; it can also play by itself while you watch. Keys are shown on every screen; Esc "
+               "leads to the question whether to quit.",
+               "It needs a terminal of at least 80 x 25 characters, best in colour and with a UTF-8 locale "
+               "(otherwise it draws cards and frames with plain characters).",
+           }) +
+           "\n" + dw::optionsHelp(dw::optionInfos(optionTable())) + "\n" +
+           dw::filledParagraphs({
+               "The record: with --coach or --drill, every hand you play is added to your record, one file per "
+               "game in $XDG_STATE_HOME/dealwise (by default ~/.local/state/dealwise), one line a hand. A record "
+               "that is not wholly readable is left as it is, and the game plays on without recording; so it "
+               "does when the folder cannot be written.",
+               "An option's value follows it, as --format=json or --format json; -- ends the options. The game "
+               "takes no other arguments.",
+               "Exit status: 0 when you quit the game, 1 when the terminal cannot be used, 2 for a wrong "
+               "argument, 128 + N when ended by signal N (130 for Ctrl-C, 143 for SIGTERM). With --progress: 0 "
+               "when the progress is printed, 1 when the record cannot be read, 3 when it holds no hand yet (or "
+               "there is none), 4 when printed from the part of it that could be read.",
+           });
+}
+
+// What the options ask for only makes sense in some combinations; "" when it does.
+std::string optionConflict(const Options& options, const dw::CommandLine& line) {
+    if (!line.operands.empty()) return "unexpected argument \"" + std::string(line.operands.front()) + "\"";
+    if (options.progress) {
+        for (const auto& [given, name] : {std::pair{options.coach, "--coach"}, std::pair{options.drill, "--drill"},
+                                          std::pair{options.noRecord, "--no-record"}}) {
+            if (given) return std::string(name) + " is for the game, which --progress does not start";
         }
+    } else if (options.formatGiven) {
+        return "--format says how --progress prints, and needs it";
     }
-    if (parsed.unexpected != nullptr) return parsed;
-    // The first is taken for the request; the one after it is one too many.
-    if (informative && argc > 2) parsed.unexpected = argv[2];
-    // A format says how to print the progress, and nothing else.
-    if (format != nullptr && !options.progress) parsed.unexpected = format;
-    return parsed;
+    return "";
 }
 
 // The engine's and the drill's threads build their tables while the game starts. Signals
@@ -243,31 +228,18 @@ int printProgress(const Options& options) {
     return stored.problems.empty() && !read.damaged() ? 0 : exitPartlyRead;
 }
 
-// The help or the version on standard output. Written to a full disk or a pipe that was
-// closed, it did not arrive, and whoever asked for it must hear so.
-int printInformation(std::string_view text, const char* what) {
-    if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0) return 0;
-    const int error = errno;
-    std::fprintf(stderr, "dealwise: cannot write the %s: %s\n", what, std::strerror(error));
-    return exitFailure;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && isHelp(argv[1])) return printInformation(helpText, "help");
-    if (argc == 2 && std::string_view(argv[1]) == "--version") {
-        return printInformation("dealwise " DEALWISE_VERSION "\n", "version");
+    Options options;
+    dw::CommandLine line = dw::parseCommandLine(argc, argv, optionTable(), options);
+    if (line.error.empty()) line.error = optionConflict(options, line);
+    if (const std::optional<int> status = dw::answerStandardRequests(line, programName, helpText, stdout, stderr)) {
+        return *status;
     }
-    const ParsedCommandLine parsed = parseCommandLine(argc, argv);
-    if (parsed.unexpected) {
-        std::fprintf(stderr, "dealwise: unexpected argument '%s' (try --help)\n",
-                     dw::escapeControls(parsed.unexpected).c_str());
-        return exitBadArgument;
-    }
-    if (parsed.options.progress) return printProgress(parsed.options);
+    if (options.progress) return printProgress(options);
     try {
-        return runOnTerminal(parsed.options);
+        return runOnTerminal(options);
     } catch (const std::exception& error) {
         // The session has already given the terminal back while unwinding. The reason may
         // quote the environment (the terminal's type), which must not drive the terminal.

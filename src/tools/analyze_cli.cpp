@@ -8,11 +8,12 @@
 #include <cstring>
 #include <optional>
 
+#include "command_line/help_layout.hpp"
+#include "command_line/standard_requests.hpp"
 #include "ev/game_report.hpp"
 #include "ev/pay_schedule.hpp"
 #include "ev/report_text.hpp"
 #include "text/bounded_lines.hpp"
-#include "text/terminal_text.hpp"
 #include "tools/batch_answers.hpp"
 
 namespace dw::tools {
@@ -35,31 +36,6 @@ std::string evOptionConflict(const AnalyzeOptions& options) {
     return "";
 }
 
-// The help's text is filled by hand to about this width; the parts of it made from the
-// program's own names are filled to it by wrapped().
-constexpr std::size_t helpWidth = 82;
-
-// The words of text on lines of at most helpWidth columns, each line ended.
-std::string wrapped(std::string_view text) {
-    std::string lines;
-    std::size_t lineLength = 0;
-    for (std::size_t pos = 0; pos < text.size();) {
-        const std::size_t end = std::min(text.find(' ', pos), text.size());
-        const std::string_view word = text.substr(pos, end - pos);
-        if (lineLength > 0 && lineLength + 1 + word.size() > helpWidth) {
-            lines += '\n';
-            lineLength = 0;
-        } else if (lineLength > 0) {
-            lines += ' ';
-            ++lineLength;
-        }
-        lines += word;
-        lineLength += word.size();
-        pos = end + 1;
-    }
-    return lines + '\n';
-}
-
 // Every category an answer line can name, in the order they are tested (Nothing is the
 // last), blank-separated.
 std::string categoryNames() {
@@ -69,14 +45,6 @@ std::string categoryNames() {
         names += categoryName(static_cast<HandCategory>(i));
     }
     return names;
-}
-
-// The action of an option without a value: it only switches its flag on.
-auto setsFlag(bool AnalyzeOptions::*flag) {
-    return [flag](AnalyzeOptions& options, std::string_view) {
-        options.*flag = true;
-        return std::string();
-    };
 }
 
 }  // namespace
@@ -119,10 +87,8 @@ void appendAnswer(const AnalyzedHand& analyzed, std::string& line) {
 
 // ---- options -----------------------------------------------------------------------
 
-const std::vector<OptionSpec>& optionTable() {
-    static const std::vector<OptionSpec> table{
-        {"--help", "-h", "", "show this help and exit", setsFlag(&AnalyzeOptions::help)},
-        {"--version", "", "", "show the version and exit", setsFlag(&AnalyzeOptions::version)},
+const std::vector<Option<AnalyzeOptions>>& optionTable() {
+    static const std::vector<Option<AnalyzeOptions>> table{
         {"--format", "", "FORMAT", "text (the default), tsv or json (see below)",
          [](AnalyzeOptions& options, std::string_view value) {
              const std::optional<AnswerFormat> format = parseAnswerFormat(value);
@@ -148,123 +114,69 @@ const std::vector<OptionSpec>& optionTable() {
     return table;
 }
 
-bool parseOptions(int argc, const char* const* argv, AnalyzeOptions& options, std::string& error) {
-    bool optionsEnded = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-            options.hands.push_back(arg);
-            continue;
-        }
-        if (arg == "--") {
-            optionsEnded = true;
-            continue;
-        }
-        const std::size_t equals = arg.find('=');
-        const std::string_view name = arg.substr(0, equals);
-        const OptionSpec* spec = nullptr;
-        for (const OptionSpec& s : optionTable()) {
-            if (name == s.name || (!s.shortName.empty() && name == s.shortName)) spec = &s;
-        }
-        if (spec == nullptr) {
-            error = "unknown option \"" + std::string(arg) + "\"";
-            return false;
-        }
-        std::string_view value;
-        if (spec->valueName.empty()) {
-            if (equals != std::string_view::npos) {
-                error = "option " + std::string(spec->name) + " takes no value";
-                return false;
-            }
-        } else if (equals != std::string_view::npos) {
-            value = arg.substr(equals + 1);
-        } else if (i + 1 < argc) {
-            value = argv[++i];
-        } else {
-            error = "option " + std::string(spec->name) + " needs a value (" + std::string(spec->valueName) + ")";
-            return false;
-        }
-        error = spec->apply(options, value);
-        if (!error.empty()) {
-            error = "option " + std::string(spec->name) + ": " + error;
-            return false;
-        }
-    }
-    if (!options.help && !options.version) error = evOptionConflict(options);
-    return error.empty();
+CommandLine parseOptions(int argc, const char* const* argv, AnalyzeOptions& options) {
+    CommandLine line = parseCommandLine(argc, argv, optionTable(), options);
+    options.hands = line.operands;
+    if (line.error.empty()) line.error = evOptionConflict(options);
+    return line;
 }
 
 std::string helpText() {
-    std::string text =
-        "Usage: dealwise-analyze [OPTION]... [HAND]...\n"
-        "       dealwise-analyze [OPTION]... < hands.txt\n"
-        "\n"
-        "Says which cards the trainer's strategy chart holds in a dealt hand of five-card\n"
-        "draw poker (jacks or better, nothing wild).\n"
-        "\n"
-        "A HAND is five cards in the order they are shown, separated by blanks, for example\n"
-        "\"Tc Ts Jd Qs Kh\". A card is a value, A 2 3 4 5 6 7 8 9 T J Q K (or 10 for the ten),\n"
-        "and a suit, c s d h (clubs, spades, diamonds, hearts), in either case. A # starts\n"
-        "a comment, which runs to the end of the line.\n"
-        "\n"
-        "Each HAND argument gets one answer line. Without HAND arguments the hands are read\n"
-        "from standard input, one a line (lines without cards, blank or only a comment, are\n"
-        "skipped), and answered in order; the answers are written out whenever no more\n"
-        "input is waiting, so a program may write a hand and wait for its answer.\n"
-        "An answer line holds, two blanks apart: the five cards as given, the hold in shown\n"
-        "order (H held, D discarded), the chart row that decided it, and the category of\n";
-    text += wrapped("the five cards dealt (" + categoryNames() + "):");
-    text +=
-        "\n"
-        "  $ dealwise-analyze \"Tc Ts Jd Qs Kh\"\n"
-        "  Tc Ts Jd Qs Kh  HDHHH  row 38  LowPair\n"
-        "\n"
-        "A hand that cannot be read (an unknown value or suit, fewer or more than five\n"
-        "cards, the same card twice) gets a one-line error on standard error naming its\n"
-        "line, or argument, number and the problem; the other hands are still answered.\n"
-        "\n"
-        "Options:\n";
-    for (const OptionSpec& spec : optionTable()) {
-        std::string names = "  ";
-        if (!spec.shortName.empty()) names.append(spec.shortName).append(", ");
-        names.append(spec.name);
-        if (!spec.valueName.empty()) names.append("=").append(spec.valueName);
-        names.resize(std::max<std::size_t>(names.size() + 2, 24), ' ');
-        text.append(names).append(spec.help).append("\n");
-    }
-    text +=
-        "\n"
-        "With --ev each hand gets, instead of its answer line, its 32 holds best first: the\n"
-        "hold, the cards held, the coins the five-coin bet returns on average, the same per\n"
-        "coin bet as a decimal and as an exact fraction; then the best hold, the chart's hold\n"
-        "with its row and what it costs against the best, and the --hold hold and its cost.\n"
-        "--game prints the return of best play and of the chart over every deal and draw,\n"
-        "the chance of each final hand under both, for each chart row the deals it takes,\n"
-        "those it plays worse than best play and the coins that costs, and the deals where\n"
-        "the chart loses most. --pay LIST gives the pay per coin of the nine paying hands,\n"
-        "royal flush, straight flush, four of a kind, full house, flush, straight, three of\n"
-        "a kind, two pair, jacks or better (default " +
-        payScheduleText(defaultPaySchedule()) +
-        ").\n"
-        "\n"
-        "--format=tsv and --format=json are for other programs: tsv writes the fields of an\n"
-        "answer separated by tabs, json one JSON object a line. Cards are written with the\n"
-        "values A 2-9 T J Q K and the suits c s d h, however they were typed, and the fields\n"
-        "keep their names and order from one version to the next. An answer has: cards,\n"
-        "hold, held (the cards held; none for a draw of five), row and category. With --ev,\n"
-        "tsv writes a line for each hold, best first: cards, hold, held, coins (back for the\n"
-        "five coins bet), perCoin, exact (per coin, as a fraction), cost (the coins it gives\n"
-        "up against the best hold), marks (best, chart, yours, separated by commas) and row\n"
-        "(the chart's, on every line of the hand); json writes an object for each hand:\n"
-        "cards, pays, holds (each with hold, held, coins, perCoin, exact, cost), best, chart\n"
-        "(hold, row, rule, cost) and, with --hold, yours (hold, cost).\n"
-        "\n"
-        "Exit status: 0 when every hand was answered, 1 when any hand could not be read (or\n"
-        "the input could not be read or the answers written), 2 for a bad option.\n";
-    return text;
+    return "Usage: dealwise-analyze [OPTION]... [HAND]...\n"
+           "       dealwise-analyze [OPTION]... < hands.txt\n"
+           "\n" +
+           filledParagraphs({
+               "Says which cards the trainer's strategy chart holds in a dealt hand of five-card draw poker "
+               "(jacks or better, nothing wild).",
+               "A HAND is five cards in the order they are shown, separated by blanks, for example \"Tc Ts Jd Qs "
+               "Kh\". A card is a value, A 2 3 4 5 6 7 8 9 T J Q K (or 10 for the ten), and a suit, c s d h "
+               "(clubs, spades, diamonds, hearts), in either case. A # starts a comment, which runs to the end "
+               "of the line.",
+               "Each HAND argument gets one answer line. Without HAND arguments the hands are read from standard "
+               "input, one a line (lines without cards, blank or only a comment, are skipped), and answered in "
+               "order; the answers are written out whenever no more input is waiting, so a program may write a "
+               "hand and wait for its answer. An answer line holds, two blanks apart: the five cards as given, "
+               "the hold in shown order (H held, D discarded), the chart row that decided it, and the category "
+               "of the five cards dealt (" +
+                   categoryNames() + "):",
+           }) +
+           "\n"
+           "  $ dealwise-analyze \"Tc Ts Jd Qs Kh\"\n"
+           "  Tc Ts Jd Qs Kh  HDHHH  row 38  LowPair\n"
+           "\n" +
+           filledParagraphs({
+               "A hand that cannot be read (an unknown value or suit, fewer or more than five cards, the same "
+               "card twice) gets a one-line error on standard error naming its line, or argument, number and the "
+               "problem; the other hands are still answered.",
+           }) +
+           "\n" + optionsHelp(optionInfos(optionTable())) + "\n" +
+           filledParagraphs({
+               "With --ev each hand gets, instead of its answer line, its 32 holds best first: the hold, the "
+               "cards held, the coins the five-coin bet returns on average, the same per coin bet as a decimal "
+               "and as an exact fraction; then the best hold, the chart's hold with its row and what it costs "
+               "against the best, and the --hold hold and its cost. --game prints the return of best play and "
+               "of the chart over every deal and draw, the chance of each final hand under both, for each chart "
+               "row the deals it takes, those it plays worse than best play and the coins that costs, and the "
+               "deals where the chart loses most. --pay LIST gives the pay per coin of the nine paying hands, "
+               "royal flush, straight flush, four of a kind, full house, flush, straight, three of a kind, two "
+               "pair, jacks or better (default " +
+                   payScheduleText(defaultPaySchedule()) + ").",
+               "--format=tsv and --format=json are for other programs: tsv writes the fields of an answer "
+               "separated by tabs, json one JSON object a line. Cards are written with the values A 2-9 T J Q K "
+               "and the suits c s d h, however they were typed, and the fields keep their names and order from "
+               "one version to the next. An answer has: cards, hold, held (the cards held; none for a draw of "
+               "five), row and category. With --ev, tsv writes a line for each hold, best first: cards, hold, "
+               "held, coins (back for the five coins bet), perCoin, exact (per coin, as a fraction), cost (the "
+               "coins it gives up against the best hold), marks (best, chart, yours, separated by commas) and "
+               "row (the chart's, on every line of the hand); json writes an object for each hand: cards, pays, "
+               "holds (each with hold, held, coins, perCoin, exact, cost), best, chart (hold, row, rule, cost) "
+               "and, with --hold, yours (hold, cost).",
+               "An option's value follows it, as --pay=LIST or --pay LIST; -- ends the options, so that every "
+               "argument after it is a hand.",
+               "Exit status: 0 when every hand was answered, 1 when any hand could not be read (or the input "
+               "could not be read or the answers written), 2 for a bad option.",
+           });
 }
-
-std::string versionText() { return std::string(programName) + " " DEALWISE_VERSION "\n"; }
 
 // ---- running -----------------------------------------------------------------------
 
@@ -463,21 +375,8 @@ int runAnalyze(const AnalyzeOptions& options, std::FILE* in, std::FILE* out, std
 
 int analyzeMain(int argc, const char* const* argv, std::FILE* in, std::FILE* out, std::FILE* err) {
     AnalyzeOptions options;
-    std::string error;
-    if (!parseOptions(argc, argv, options, error)) {
-        // The message quotes the arguments: what they hold must not drive the terminal.
-        std::fprintf(err, "%s: %s (try --help)\n", std::string(programName).c_str(), escapeControls(error).c_str());
-        return 2;
-    }
-    if (options.help || options.version) {
-        if (!writeAll(options.help ? helpText() : versionText(), out)) {
-            const std::string reason = std::strerror(errno);
-            std::fprintf(err, "%s: cannot write the %s: %s\n", std::string(programName).c_str(),
-                         options.help ? "help" : "version", reason.c_str());
-            return 1;
-        }
-        return 0;
-    }
+    const CommandLine line = parseOptions(argc, argv, options);
+    if (const std::optional<int> status = answerStandardRequests(line, programName, helpText, out, err)) return *status;
     return runAnalyze(options, in, out, err);
 }
 

@@ -11,6 +11,7 @@
 
 #include "advisor/chart.hpp"
 #include "cards/hand_category.hpp"
+#include "command_line/option_table.hpp"
 #include "ev/hand_report.hpp"
 #include "tools/answer_formats.hpp"
 #include "tools/hand_parser.hpp"
@@ -41,8 +42,6 @@ void appendAnswer(const AnalyzedHand& analyzed, std::string& line);
 using AnswerColumn = std::function<void(const AnalyzedHand&, std::string& line)>;
 
 struct AnalyzeOptions {
-    bool help = false;
-    bool version = false;
     bool ev = false;        // every hold of each hand valued exactly, instead of the answer line
     bool game = false;      // the whole machine over every deal, instead of hands
     bool payGiven = false;  // --pay was given
@@ -54,24 +53,14 @@ struct AnalyzeOptions {
     std::vector<AnswerColumn> columns;
 };
 
-// One row of the option table. An option with a valueName takes a value, as "--name=value"
-// or "--name value"; apply returns "" or the reason the value is refused.
-struct OptionSpec {
-    std::string_view name;       // "--help"
-    std::string_view shortName;  // "-h", or ""
-    std::string_view valueName;  // "" for a flag
-    std::string_view help;       // one line for --help
-    std::function<std::string(AnalyzeOptions&, std::string_view value)> apply;
-};
+// The options of dealwise-analyze, one row each (--help and --version are every program's).
+const std::vector<Option<AnalyzeOptions>>& optionTable();
 
-const std::vector<OptionSpec>& optionTable();
-
-// Reads the arguments after the program name. On a bad option returns false with the
-// message in error.
-bool parseOptions(int argc, const char* const* argv, AnalyzeOptions& options, std::string& error);
+// Reads the arguments after the program name into options: the hands are its operands. The
+// command line's error names the first mistake, the options that do not go together included.
+CommandLine parseOptions(int argc, const char* const* argv, AnalyzeOptions& options);
 
 std::string helpText();
-std::string versionText();  // "dealwise-analyze 2.2.0" and its line end
 
 // ---- running -----------------------------------------------------------------------
 

@@ -99,11 +99,11 @@ TEST(ManualPages, TheAnalyzersPageNamesEveryFieldItsJsonWrites) {
 TEST(ManualPages, CarryTheVersionTheProgramsPrint) {
     for (const Page& page : pages) {
         SCOPED_TRACE(page.file);
-        std::string version = runProgram({game, "--version"}).output;  // "dealwise 2.2.0\n"
-        version.pop_back();
+        std::string version = runProgram({game, "--version"}).output;  // "dealwise 2.2.0\n", the licence
+        version.resize(version.find('\n'));
         EXPECT_NE(sourceOf(page).find("\"" + version + "\""), std::string::npos);
     }
-    EXPECT_EQ(runProgram({analyzer, "--version"}).output, "dealwise-analyze 2.2.0\n");
+    EXPECT_TRUE(runProgram({analyzer, "--version"}).output.starts_with("dealwise-analyze 2.2.0\n"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -202,6 +203,9 @@ TEST(AnalyzeMain, Options) {
         {{"--help=yes"}, 2, "dealwise-analyze: option --help takes no value (try --help)\n"},
         {{"--help"}, 0, ""},
         {{"-h", "not a hand"}, 0, ""},
+        // the help wins over anything else on the line, a mistake included
+        {{"--bogus", "--help"}, 0, ""},
+        {{"--game", "--ev", "-h"}, 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.front());
@@ -220,31 +224,38 @@ TEST(AnalyzeMain, Options) {
     EXPECT_EQ(ended.err, "dealwise-analyze: argument 1: only 1 card, a hand has five\n");
 }
 
-TEST(AnalyzeMain, VersionNamesTheProgramAndItsVersion) {
+TEST(AnalyzeMain, VersionNamesTheProgramItsVersionAndItsLicence) {
     for (const std::vector<const char*>& args :
          {std::vector<const char*>{"--version"}, {"Tc Ts Jd Qs Kh", "--version"}, {"--version", "--game", "--ev"}}) {
         const Outcome r = run(args);
         EXPECT_EQ(r.status, 0);
-        EXPECT_EQ(r.out, "dealwise-analyze 2.2.0\n");
-        EXPECT_EQ(r.out, versionText());
+        EXPECT_TRUE(r.out.starts_with("dealwise-analyze 2.2.0\n")) << r.out;
+        EXPECT_NE(r.out.find("\nMIT licence"), std::string::npos) << r.out;
         EXPECT_EQ(r.err, "");
     }
     EXPECT_EQ(run({"--version=2"}).status, 2);
 }
 
 // Every field of the formats for other programs is named, in its order.
+// The help as one line, so that what it says is found wherever its lines happen to break.
+std::string helpInOneLine() {
+    std::string help = helpText();
+    std::replace(help.begin(), help.end(), '\n', ' ');
+    return help;
+}
+
 TEST(AnalyzeMain, HelpNamesTheFieldsOfTheFormatsAndTheComments) {
-    const std::string help = helpText();
+    const std::string help = helpInOneLine();
     for (const char* part : {"--version", "--format=FORMAT", "tsv", "json", "A # starts", "comment",
-                             "cards,\nhold, held", "row and category", "cards, hold, held, coins",
+                             "cards, hold, held", "row and category", "cards, hold, held, coins",
                              "perCoin, exact", "cost", "marks", "cards, pays, holds",
-                             "chart\n(hold, row, rule, cost)", "yours (hold, cost)"}) {
+                             "chart (hold, row, rule, cost)", "yours (hold, cost)"}) {
         EXPECT_NE(help.find(part), std::string::npos) << part;
     }
 }
 
 TEST(AnalyzeMain, HelpDescribesInputOutputAndExitStatus) {
-    const std::string help = helpText();
+    const std::string help = helpInOneLine();
     for (const char* part : {"Usage: dealwise-analyze", "A 2 3 4 5 6 7 8 9 T J Q K", "10", "c s d h",
                              "either case", "standard input", "H held, D discarded",
                              "Tc Ts Jd Qs Kh  HDHHH  row 38  LowPair", "standard error", "--help",
@@ -253,15 +264,13 @@ TEST(AnalyzeMain, HelpDescribesInputOutputAndExitStatus) {
     }
 }
 
-TEST(AnalyzeMain, HelpListsTheCategoriesAndTheDefaultPaysFilledLikeTheRest) {
-    const std::string help = helpText();
-    EXPECT_NE(help.find("and the category of\n"
-                        "the five cards dealt (RoyalFlush StraightFlush FullHouse FourOfAKind Flush\n"
-                        "Straight ThreeOfAKind TwoPair HighPair LowPair Nothing):\n\n"),
+TEST(AnalyzeMain, HelpListsTheCategoriesAndTheDefaultPays) {
+    const std::string help = helpInOneLine();
+    EXPECT_NE(help.find("the category of the five cards dealt (RoyalFlush StraightFlush FullHouse FourOfAKind "
+                        "Flush Straight ThreeOfAKind TwoPair HighPair LowPair Nothing):"),
               std::string::npos)
         << help;
-    EXPECT_NE(help.find("\na kind, two pair, jacks or better (default 800,50,25,9,6,4,3,2,1).\n\n"), std::string::npos)
-        << help;
+    EXPECT_NE(help.find("two pair, jacks or better (default 800,50,25,9,6,4,3,2,1)."), std::string::npos) << help;
 }
 
 TEST(Analyze, TheAnswerOutlivesTheParseItCameFrom) {
