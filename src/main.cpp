@@ -102,7 +102,8 @@ std::string helpText() {
                "replay a hand; it can also play by itself while you watch. Keys are shown on every screen; Esc "
                "leads to the question whether to quit.",
                "It needs a terminal of at least 80 x 25 characters, best in colour and with a UTF-8 locale "
-               "(otherwise it draws cards and frames with plain characters).",
+               "(otherwise it draws cards and frames with plain characters). With NO_COLOR set it draws "
+               "without colour.",
            }) +
            "\n" + dw::optionsHelp(dw::optionInfos(optionTable())) + "\n" +
            dw::filledParagraphs({

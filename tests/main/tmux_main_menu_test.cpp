@@ -341,6 +341,28 @@ TEST_F(TmuxMainMenu, OtherTerminalSizes) {
     expectTerminalGivenBack("0");
 }
 
+// NO_COLOR set: the same screen, and not one cell in a colour (the light grey background is
+// shown reversed instead, which capture does not tell apart).
+TEST_F(TmuxMainMenu, NoColorDrawsTheMenuWithoutColour) {
+    pane->typeLine("export NO_COLOR=1");
+    reachMainMenu();
+    const PaneSnapshot menu = pane->snapshot();
+    EXPECT_EQ(menu.text(5, 24, 32), "│           DEALWISE           │") << menu.dump();
+    EXPECT_EQ(menu.text(14, 26, 29), "1. Computer plays Video Poker");
+    for (int row = 1; row <= 25; ++row) {
+        for (int column = 1; column <= 80; ++column) {
+            const PaneCell& cell = menu.cell(row, column);
+            ASSERT_EQ(cell.foreground, -1) << "row " << row << " column " << column << "\n" << menu.dump();
+            ASSERT_EQ(cell.background, -1) << "row " << row << " column " << column << "\n" << menu.dump();
+        }
+    }
+    pane->press("Escape");
+    ASSERT_TRUE(TmuxPane::waitFor([&] { return pane->snapshot().contains("QUIT VIDEO POKER ?"); }, 3))
+        << pane->snapshot().dump();
+    pane->press("y");
+    expectTerminalGivenBack("0");
+}
+
 // Where the locale is not UTF-8, frames come from the terminal's line-drawing set and the
 // suits are letters; nothing outside ASCII reaches the terminal.
 TEST_F(TmuxMainMenu, PlainLocaleDrawsWithFallbackGlyphs) {

@@ -100,7 +100,12 @@ ProgramResult runProgram(const std::vector<std::string>& arguments, bool withErr
     std::vector<std::string> environment;
     for (char** entry = environ; *entry; ++entry) {
         const std::string_view variable = *entry;
-        if (variable.starts_with("TMUX=") || variable.starts_with("LC_ALL=") || variable.starts_with("LANG=")) continue;
+        // The locale is set below; a NO_COLOR of the user running the tests would take the
+        // colours the tests look at.
+        if (variable.starts_with("TMUX=") || variable.starts_with("LC_ALL=") || variable.starts_with("LANG=") ||
+            variable.starts_with("NO_COLOR=")) {
+            continue;
+        }
         environment.emplace_back(variable);
     }
     environment.emplace_back("LC_ALL=C.UTF-8");

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cwchar>
 
+#include "platform/terminal/terminal_type.hpp"
+
 namespace dw {
 
 namespace {
@@ -26,7 +28,7 @@ void showTooSmall() {
 }  // namespace
 
 CursesScreen::CursesScreen(TerminalSession& session)
-    : session_(session), depth_(colorDepthFor(has_colors(), COLORS)) {
+    : session_(session), depth_(colourRefused() ? ColorDepth::None : colorDepthFor(has_colors(), COLORS)) {
     for (int glyph = 0; glyph < 256; ++glyph) {
         GlyphChoice choice = chooseGlyph(static_cast<unsigned char>(glyph), session.utf8());
         // A glyph the terminal's character tables give another width would shift the row.

@@ -264,7 +264,8 @@ void TerminalSession::startCurses() {
     keypad(stdscr, TRUE);
     leaveok(stdscr, TRUE);
     curs_set(0);
-    if (has_colors()) {
+    // Without colours nothing sets one, so that the terminal is sent no colour at all.
+    if (has_colors() && !colourRefused()) {
         start_color();
         // Around a screen centred in a larger terminal, the terminal's own background.
         use_default_colors();

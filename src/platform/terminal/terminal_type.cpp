@@ -24,4 +24,9 @@ std::string terminalTypeProblem() {
     return {};
 }
 
+bool colourRefused() {
+    const char* noColor = std::getenv("NO_COLOR");
+    return noColor != nullptr && noColor[0] != '\0';
+}
+
 }  // namespace dw

@@ -10,4 +10,8 @@ namespace dw {
 // "dealwise: ".
 std::string terminalTypeProblem();
 
+// NO_COLOR set to anything but the empty text: the user wants no colour from any program
+// (no-color.org), and the game draws as on a terminal without colours.
+bool colourRefused();
+
 }  // namespace dw
