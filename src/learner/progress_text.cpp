@@ -8,6 +8,7 @@
 #include "ev/exact_decimal.hpp"
 #include "ev/report_text.hpp"
 #include "learner/utc_time.hpp"
+#include "text/json.hpp"
 
 namespace dw {
 
@@ -126,47 +127,31 @@ void addMissedLines(std::vector<std::string>& lines, const Progress& progress) {
 
 // ---- JSON ------------------------------------------------------------------------------
 
-std::string jsonString(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    static constexpr char hex[] = "0123456789abcdef";
-                    out += "\\u00";
-                    out += hex[(c >> 4) & 0xF];
-                    out += hex[c & 0xF];
-                } else {
-                    out += c;
-                }
-        }
-    }
-    return out + "\"";
-}
-
-std::string totalsJson(const ProgressTotals& totals) {
-    std::string out = "\"hands\": " + std::to_string(totals.hands) +
-                      ", \"withoutChartMistake\": " + std::to_string(totals.right);
+JsonFields totalsJson(const ProgressTotals& totals) {
+    JsonFields fields;
+    fields.number("hands", totals.hands).number("withoutChartMistake", totals.right);
     if (totals.hands > 0) {
-        out += ", \"accuracyPercent\": " + decimalText(totals.right * 100LL, totals.hands, 2);
-        out += ", \"coinsLostPer100Hands\": " + lostPer100Text(totals);
+        fields.written("accuracyPercent", decimalText(totals.right * 100LL, totals.hands, 2));
+        fields.written("coinsLostPer100Hands", lostPer100Text(totals));
     }
-    return out + ", \"coinsLost\": " + microCoinsText(totals.lostMicros);
+    return fields.written("coinsLost", microCoinsText(totals.lostMicros));
 }
 
 std::string handJson(const RecordedHand& hand) {
-    return "{\"time\": " + jsonString(utcTimeText(hand.time)) + ", \"session\": " + jsonString(hand.session) +
-           ", \"kind\": " + jsonString(handKindText(hand.kind)) + ", \"cards\": " + jsonString(cardsText(hand.cards)) +
-           ", \"hold\": " + jsonString(holdPattern(hand.held)) +
-           ", \"chart\": " + jsonString(holdPattern(hand.chartHeld)) +
-           ", \"row\": " + std::to_string(hand.chartRow) + ", \"best\": " + jsonString(holdPattern(hand.bestHeld)) +
-           ", \"cost\": " + microCoinsText(hand.costMicros) + "}";
+    return JsonFields()
+        .text("time", utcTimeText(hand.time))
+        .text("session", hand.session)
+        .text("kind", handKindText(hand.kind))
+        .text("cards", cardsText(hand.cards))
+        .text("hold", holdPattern(hand.held))
+        .text("chart", holdPattern(hand.chartHeld))
+        .number("row", hand.chartRow)
+        .text("best", holdPattern(hand.bestHeld))
+        .written("cost", microCoinsText(hand.costMicros))
+        .object();
 }
 
+// A list of the top level: an item a line, indented under its name.
 template <typename Items, typename Each>
 std::string jsonList(const Items& items, Each each) {
     if (items.empty()) return "[]";
@@ -211,23 +196,31 @@ std::string progressJson(const Progress& progress, const std::string& place, con
     std::string out = "{\n";
     out += "  \"format\": \"dealwise-progress 1\",\n";
     out += "  \"record\": " + jsonString(place) + ",\n";
-    out += "  " + totalsJson(progress.all) + ",\n";
+    out += "  " + totalsJson(progress.all).list() + ",\n";
     out += "  \"secondLooks\": " + std::to_string(progress.secondLooks) + ",\n";
     if (progress.all.hands > 0) {
         out += "  \"first\": " + jsonString(utcTimeText(progress.first)) + ",\n";
         out += "  \"last\": " + jsonString(utcTimeText(progress.last)) + ",\n";
     }
     out += "  \"weeks\": " + jsonList(progress.weeks, [](const WeekProgress& week) {
-        return "{\"week\": " + jsonString(week.week) + ", " + totalsJson(week.totals) + "}";
+        return JsonFields().text("week", week.week).fields(totalsJson(week.totals)).object();
     }) + ",\n";
     out += "  \"sessions\": " + jsonList(progress.sessions, [](const SessionProgress& session) {
-        return "{\"session\": " + jsonString(session.session) + ", \"start\": " + jsonString(utcTimeText(session.start)) +
-               ", " + totalsJson(session.totals) + "}";
+        return JsonFields()
+            .text("session", session.session)
+            .text("start", utcTimeText(session.start))
+            .fields(totalsJson(session.totals))
+            .object();
     }) + ",\n";
     out += "  \"linesMissedMost\": " + jsonList(progress.linesMissedMost, [](const MissedLine& line) {
-        return "{\"line\": " + std::to_string(line.line) + ", \"rule\": " + jsonString(chartLineText(line.line)) +
-               ", \"hands\": " + std::to_string(line.hands) + ", \"misses\": " + std::to_string(line.misses) +
-               ", \"coinsLost\": " + microCoinsText(line.lostMicros) + ", \"example\": " + handJson(line.example) + "}";
+        return JsonFields()
+            .number("line", line.line)
+            .text("rule", chartLineText(line.line))
+            .number("hands", line.hands)
+            .number("misses", line.misses)
+            .written("coinsLost", microCoinsText(line.lostMicros))
+            .written("example", handJson(line.example))
+            .object();
     }) + ",\n";
     out += "  \"warnings\": " + jsonList(warnings, [](const std::string& warning) { return jsonString(warning); }) + "\n";
     return out + "}\n";

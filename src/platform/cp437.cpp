@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "text/utf8.hpp"
+
 namespace dw {
 
 namespace {
@@ -84,38 +86,14 @@ std::optional<unsigned char> cp437FromUnicode(char32_t codePoint) {
     return std::nullopt;
 }
 
-namespace {
-
-// The code point of the UTF-8 sequence at `at`, moving past it; nothing for a byte that
-// starts no well-formed sequence (over-long forms and surrogates included), past which
-// `at` moves by one.
-std::optional<char32_t> nextCodePoint(std::string_view text, std::size_t& at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    ++at;
-    if (lead < 0x80) return lead;
-    const int more = lead >= 0xF0 && lead <= 0xF4 ? 3 : lead >= 0xE0 ? (lead < 0xF0 ? 2 : -1) : lead >= 0xC2 ? 1 : -1;
-    if (more < 0 || at + static_cast<std::size_t>(more) > text.size()) return std::nullopt;
-    char32_t code = lead & (0x3F >> more);
-    for (int i = 0; i < more; ++i) {
-        const auto next = static_cast<unsigned char>(text[at + static_cast<std::size_t>(i)]);
-        if ((next & 0xC0) != 0x80) return std::nullopt;
-        code = code << 6 | (next & 0x3F);
-    }
-    constexpr char32_t smallest[] = {0, 0x80, 0x800, 0x10000};
-    if (code < smallest[more] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return std::nullopt;
-    at += static_cast<std::size_t>(more);
-    return code;
-}
-
-}  // namespace
-
 std::string cp437FromUtf8(std::string_view text) {
     std::string bytes;
     bytes.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
-        const std::optional<char32_t> code = nextCodePoint(text, at);
-        const bool control = !code || *code < 0x20 || *code == 0x7F || (*code >= 0x80 && *code < 0xA0);
-        const std::optional<unsigned char> glyph = control ? std::nullopt : cp437FromUnicode(*code);
+        const auto [code, length] = decodeUtf8(text.substr(at));
+        at += length == 0 ? 1 : length;
+        const bool control = length == 0 || code < 0x20 || code == 0x7F || (code >= 0x80 && code < 0xA0);
+        const std::optional<unsigned char> glyph = control ? std::nullopt : cp437FromUnicode(code);
         bytes += glyph ? static_cast<char>(*glyph) : '?';
     }
     return bytes;

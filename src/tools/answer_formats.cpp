@@ -1,9 +1,12 @@
 #include "tools/answer_formats.hpp"
 
+#include <vector>
+
 #include "ev/chart_hold.hpp"
 #include "ev/chart_rows.hpp"
 #include "ev/exact_decimal.hpp"
 #include "ev/report_text.hpp"
+#include "text/json.hpp"
 
 namespace dw::tools {
 
@@ -14,35 +17,13 @@ std::string heldText(const DealtCards& cards, HeldSet held) {
     return held == heldNone ? std::string() : heldCardsText(cards, held);
 }
 
-// A JSON string. The texts written are the program's own, but quoted all the same so that a
-// change of wording can never break the object.
-std::string jsonString(std::string_view text) {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            constexpr char hex[] = "0123456789abcdef";
-            quoted += "\\u00";
-            quoted += hex[(c >> 4) & 0xF];
-            quoted += hex[c & 0xF];
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted + '"';
-}
-
 // ["Tc", "Jd"]: the held cards of the hand, in shown order.
 std::string jsonCards(const DealtCards& cards, HeldSet held) {
-    std::string list = "[";
+    std::vector<std::string> list;
     for (int i = 0; i < 5; ++i) {
-        if ((held >> i & 1) == 0) continue;
-        if (list.size() > 1) list += ", ";
-        list += jsonString(cardText(cards[static_cast<std::size_t>(i)]));
+        if ((held >> i & 1) != 0) list.push_back(jsonString(cardText(cards[static_cast<std::size_t>(i)])));
     }
-    return list + ']';
+    return jsonArray(list);
 }
 
 struct ValuedHand {
@@ -85,9 +66,13 @@ void appendTsvAnswer(const DealtCards& cards, const Advice& advice, HandCategory
 
 void appendJsonAnswer(const DealtCards& cards, const Advice& advice, HandCategory category, std::string& line) {
     const HeldSet held = heldSetOf(advice.correctPlay);
-    line += "{\"cards\": " + jsonCards(cards, heldAll) + ", \"hold\": " + jsonString(holdPattern(held)) +
-            ", \"held\": " + jsonCards(cards, held) + ", \"row\": " + std::to_string(advice.row) +
-            ", \"category\": " + jsonString(categoryName(category)) + "}";
+    line += JsonFields()
+                .written("cards", jsonCards(cards, heldAll))
+                .text("hold", holdPattern(held))
+                .written("held", jsonCards(cards, held))
+                .number("row", advice.row)
+                .text("category", categoryName(category))
+                .object();
 }
 
 std::string handValuesTsv(const DealtCards& cards, const HoldCounts& counts, const EvSettings& settings) {
@@ -115,27 +100,36 @@ std::string handValuesTsv(const DealtCards& cards, const HoldCounts& counts, con
 
 std::string handValuesJson(const DealtCards& cards, const HoldCounts& counts, const EvSettings& settings) {
     const ValuedHand hand = valued(cards, counts, settings);
-    std::string text = "{\"cards\": " + jsonCards(cards, heldAll) + ", \"pays\": [" +
-                       payScheduleText(settings.schedule) + "], \"holds\": [";
-    for (std::size_t i = 0; i < hand.order.size(); ++i) {
-        const HeldSet held = hand.order[i];
+    std::vector<std::string> holds;
+    for (const HeldSet held : hand.order) {
         const HoldValue& value = hand.values[held];
-        if (i > 0) text += ", ";
-        text += "{\"hold\": " + jsonString(holdPattern(held)) + ", \"held\": " + jsonCards(cards, held) +
-                ", \"coins\": " + fiveCoinText(value.scaled()) +
-                ", \"perCoin\": " + decimalText(value.scaled(), drawDenominator, 6) +
-                ", \"exact\": " + jsonString(fractionText(value.paid, value.draws())) +
-                ", \"cost\": " + hand.costText(held) + "}";
+        holds.push_back(JsonFields()
+                            .text("hold", holdPattern(held))
+                            .written("held", jsonCards(cards, held))
+                            .written("coins", fiveCoinText(value.scaled()))
+                            .written("perCoin", decimalText(value.scaled(), drawDenominator, 6))
+                            .text("exact", fractionText(value.paid, value.draws()))
+                            .written("cost", hand.costText(held))
+                            .object());
     }
-    text += "], \"best\": " + jsonString(holdPattern(hand.best())) +
-            ", \"chart\": {\"hold\": " + jsonString(holdPattern(hand.chart.held)) +
-            ", \"row\": " + std::to_string(hand.chart.row) + ", \"rule\": " + jsonString(chartRowName(hand.chart.row)) +
-            ", \"cost\": " + hand.costText(hand.chart.held) + "}";
+    JsonFields answer;
+    answer.written("cards", jsonCards(cards, heldAll))
+        .written("pays", "[" + payScheduleText(settings.schedule) + "]")
+        .written("holds", jsonArray(holds))
+        .text("best", holdPattern(hand.best()))
+        .written("chart", JsonFields()
+                              .text("hold", holdPattern(hand.chart.held))
+                              .number("row", hand.chart.row)
+                              .text("rule", chartRowName(hand.chart.row))
+                              .written("cost", hand.costText(hand.chart.held))
+                              .object());
     if (settings.playerHold) {
-        text += ", \"yours\": {\"hold\": " + jsonString(holdPattern(*settings.playerHold)) +
-                ", \"cost\": " + hand.costText(*settings.playerHold) + "}";
+        answer.written("yours", JsonFields()
+                                    .text("hold", holdPattern(*settings.playerHold))
+                                    .written("cost", hand.costText(*settings.playerHold))
+                                    .object());
     }
-    return text + "}\n";
+    return answer.object() + "\n";
 }
 
 }  // namespace dw::tools

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <string>
 
 #include "platform/terminal/temp_dir.hpp"
 #include "support/tmux_pane.hpp"
@@ -103,6 +106,80 @@ TEST(ProgressCommand, JsonForOtherTools) {
     // The order of the options does not matter.
     EXPECT_EQ(runProgram({binary, "--format=json", "--progress"}).output, json.output);
     EXPECT_EQ(runProgram({binary, "--progress", "--format=text"}).output, runProgram({binary, "--progress"}).output);
+}
+
+// A variable of the environment set for the programs this test runs, and put back after.
+class EnvironmentVariable {
+public:
+    EnvironmentVariable(const char* name, const std::optional<std::string>& value) : name_(name) {
+        if (const char* old = std::getenv(name)) saved_ = old;
+        set(value);
+    }
+    ~EnvironmentVariable() { set(saved_); }
+    EnvironmentVariable(const EnvironmentVariable&) = delete;
+    EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
+
+private:
+    void set(const std::optional<std::string>& value) {
+        if (value) {
+            setenv(name_, value->c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+    const char* name_;
+    std::optional<std::string> saved_;
+};
+
+bool pythonInstalled() { return runProgram({"sh", "-c", "command -v python3"}).status == 0; }
+
+// Python's own parser, strict: the bytes must be UTF-8 (its decoder takes no surrogate and
+// no over-long form), the text JSON, and no string may hold a surrogate, which an escape
+// could smuggle in. Prints the record's place in ASCII, as JSON escapes it.
+constexpr const char* strictParse = R"(
+import json, sys
+text = open(sys.argv[1], 'rb').read().decode('utf-8')
+document = json.loads(text)
+def strings(value):
+    if isinstance(value, str):
+        yield value
+    elif isinstance(value, dict):
+        for name, item in value.items():
+            yield name
+            yield from strings(item)
+    elif isinstance(value, list):
+        for item in value:
+            yield from strings(item)
+for string in strings(document):
+    if any(0xD800 <= ord(c) <= 0xDFFF for c in string):
+        sys.exit('a lone surrogate')
+print(json.dumps(document['record']))
+print(json.dumps(document['warnings']))
+)";
+
+// A home folder named in bytes that are no UTF-8 (a Latin-1 name), with a control character
+// and the characters JSON escapes; and a damaged file whose name is no UTF-8 either, so the
+// warnings quote it.
+TEST(ProgressCommand, JsonIsValidUtf8WhateverBytesTheHomeFolderHolds) {
+    if (!pythonInstalled()) GTEST_SKIP() << "python3 is not installed";
+    TempDir dir;
+    const std::filesystem::path home = dir / "ren\xe9 \xff\x01\"\\\t";
+    const std::filesystem::path folder = home / ".local" / "state" / "dealwise";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "a.hands", std::ios::binary) << header + aHand;
+    std::ofstream(folder / "b\xfe.hands", std::ios::binary) << header + "junk\n";
+    EnvironmentVariable noStateHome("XDG_STATE_HOME", std::nullopt);
+    EnvironmentVariable homeFolder("HOME", home.string());
+
+    const ProgramResult json = runProgram({binary, "--progress", "--format=json"});
+    EXPECT_EQ(json.status, 4) << json.output;
+    dir.write("progress.json", json.output);
+    const ProgramResult parsed = runProgram({"python3", "-c", strictParse, (dir / "progress.json").string()}, true);
+    EXPECT_EQ(parsed.status, 0) << parsed.output << json.output;
+    // Each byte that is no UTF-8 stands as U+FFFD; the control and the quotation mark,
+    // the reverse solidus and the tab are escaped and come back as they were.
+    const std::string place = dir.path().string() + "/ren\\ufffd \\ufffd\\u0001\\\"\\\\\\t/.local/state/dealwise";
+    EXPECT_EQ(parsed.output, "\"" + place + "\"\n[\"b\\ufffd.hands line 2 is not a hand: 1 fields where a hand has 11\"]\n") << json.output;
 }
 
 }  // namespace

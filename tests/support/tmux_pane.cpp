@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "platform/utf8.hpp"
+#include "text/utf8.hpp"
 
 extern char** environ;
 

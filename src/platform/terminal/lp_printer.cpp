@@ -16,7 +16,7 @@
 #include <cstring>
 
 #include "platform/cp437.hpp"
-#include "platform/utf8.hpp"
+#include "text/utf8.hpp"
 
 namespace dw {
 
