@@ -189,6 +189,46 @@ TEST_F(TmuxMainMenu, CtrlZGivesTheTerminalBackAndFgRedraws) {
     expectTerminalGivenBack("0");
 }
 
+// A game stopped (by Ctrl-Z, or by SIGSTOP from outside) and then ended by a signal while
+// it is stopped: once it is continued, in the foreground or in the background, it ends and
+// leaves the terminal as it found it, the keypad too.
+TEST_F(TmuxMainMenu, AStoppedGameEndedByASignalGivesTheTerminalBack) {
+    struct Case {
+        const char* what;
+        bool stopFromOutside;   // SIGSTOP rather than Ctrl-Z
+        std::string afterStop;  // typed at the shell's prompt once the game is stopped
+    };
+    // A job ended in the background is reported at the next prompt; `jobs` takes the report.
+    const std::string inTheBackground = "bg; wait %1; set -- $?; jobs > /dev/null; (exit $1)";
+    const Case cases[] = {
+        {"Ctrl-Z, kill %1, fg", false, "kill %1; fg"},
+        {"Ctrl-Z, kill %1, bg", false, "kill %1; " + inTheBackground},
+        {"STOP, TERM, fg", true, "kill -TERM $(cat pid); fg"},
+        {"STOP, TERM, bg", true, "kill -TERM $(cat pid); " + inTheBackground},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pane = std::make_unique<TmuxPane>(80, 25);
+        pane->startGame(binary, "xterm-256color", "C.UTF-8", false);
+        ASSERT_TRUE(walkToMainMenu(*pane)) << pane->snapshot().dump();
+        const pid_t game = pane->gamePid();
+        ASSERT_GT(game, 0);
+        if (c.stopFromOutside) {
+            ASSERT_EQ(kill(game, SIGSTOP), 0);
+        } else {
+            pane->press("C-z");
+        }
+        // The shell's report; its prompt comes with it, and reads what is typed from then on.
+        ASSERT_TRUE(TmuxPane::waitFor([&] { return pane->snapshot().contains("Stopped"); }, 30))
+            << pane->snapshot().dump();
+        // Stopped from outside, the game could not give the terminal back: it is still in the
+        // game's modes, where Enter is no line end for the shell.
+        pane->tmux({"send-keys", "-t", "dw", "-l", c.afterStop + "; echo \"EXIT\"\"ED $?\"; stty -g > after"});
+        pane->press("C-j");
+        expectTerminalGivenBack("143");
+    }
+}
+
 // Ways to end the game during the start-up measurement (a busy loop on the clock): each must
 // still give the terminal back, and the status says which signal it was.
 TEST_F(TmuxMainMenu, EndingSignalsDuringStartUpRestoreTheTerminal) {

@@ -59,6 +59,11 @@ bool CursesKeyboard::waitForKey(double seconds) {
 }
 
 std::optional<Key> CursesKeyboard::fetch(int milliseconds) {
+    // Once the game is to end, curses is asked for nothing more. Ended while stopped, the
+    // game has left its screen already, and a read would switch the keypad back to the
+    // game's mode (curses does so on the first read after a stop), which the way out would
+    // then not undo: the game does not return to its screen only to leave it again.
+    if (shutdownRequested()) return std::nullopt;
     if (timeout_ != milliseconds) {
         timeout(milliseconds);
         timeout_ = milliseconds;

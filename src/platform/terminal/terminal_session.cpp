@@ -2,6 +2,7 @@
 
 #include <curses.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <langinfo.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -283,18 +284,29 @@ void TerminalSession::startCurses() {
 void TerminalSession::restore() noexcept {
     if (restored_) return;
     restored_ = true;
+    // Stopped from outside and then continued in the background (kill -CONT, bg), the game
+    // still has the terminal in its modes, and the terminal would stop it again for setting
+    // them back (SIGTTOU) instead of letting it end. With the signal blocked the modes go
+    // through: the terminal is given back as it was found, and the game ends as asked.
+    sigset_t terminalOutput, previousMask;
+    sigemptyset(&terminalOutput);
+    sigaddset(&terminalOutput, SIGTTOU);
+    pthread_sigmask(SIG_BLOCK, &terminalOutput, &previousMask);
     if (cursesStarted_ && !isendwin()) endwin();
     std::fflush(stdout);
     if (log_) {
         const std::string logged = log_->release();
         std::fputs(endOfGameNote(*log_, logged).c_str(), stderr);
     }
+    std::fflush(stderr);
+    pthread_sigmask(SIG_SETMASK, &previousMask, nullptr);
     restoreHandlers();
     if (activeSession == this) activeSession = nullptr;
 }
 
 bool TerminalSession::takeRedrawRequest() {
-    if (restored_ || !terminalAttentionPending()) return false;
+    // A game that is to end neither stops nor redraws: the way out gives the terminal back.
+    if (restored_ || shutdownRequested() || !terminalAttentionPending()) return false;
     if (stopPending.exchange(false)) suspend();
     const bool continued = continuePending.exchange(false);
     resizePending.store(false);
