@@ -1,7 +1,6 @@
 // dealwise: the video poker trainer in the terminal. Builds the real PC out of the terminal's
 // devices, runs the game on it, and gives the terminal back however the game ends; or, with
 // --progress, prints the learner's progress from his record without starting the game.
-#include <langinfo.h>
 #include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
@@ -33,11 +32,13 @@
 #include "platform/terminal/curses_screen.hpp"
 #include "platform/terminal/disk_files.hpp"
 #include "platform/terminal/disk_record.hpp"
+#include "platform/terminal/locale_charset.hpp"
 #include "platform/terminal/stderr_errors.hpp"
 #include "platform/terminal/terminal_session.hpp"
 #include "platform/terminal/wall_clock.hpp"
 #include "session/entry_points.hpp"
-#include "session/recording.hpp"
+#include "learner/record_format.hpp"
+#include "learner/record_reading.hpp"
 #include "state/game.hpp"
 #include "text/terminal_text.hpp"
 
@@ -162,8 +163,10 @@ int runOnTerminal(const Options& options) {
     std::optional<dw::DrillDeck> drillDeck;  // declared after the engine it reads, so ended first
     if (valued) startBuilding(engine);
     if (options.drill) startBuilding(drillDeck, *engine);
+    // The game's session, made once: every line of the record names it, and so does the file.
+    const std::string learnerSession = dw::sessionIdOf(static_cast<std::int64_t>(std::time(nullptr)), getpid());
     std::optional<dw::DiskRecord> record;
-    if (valued) record.emplace(dw::recordPlaceFromEnvironment());
+    if (valued) record.emplace(dw::recordPlaceFromEnvironment(), learnerSession);
 
     dw::TerminalSession session;
     dw::CursesScreen display(session);
@@ -181,7 +184,7 @@ int runOnTerminal(const Options& options) {
         game.coach.enabled = options.coach;
         game.coach.engine = &*engine;
         game.learner.record.wanted = !options.noRecord;
-        game.learner.record.session = dw::sessionIdOf(static_cast<std::int64_t>(std::time(nullptr)), getpid());
+        game.learner.record.session = learnerSession;
     }
     if (drillDeck) {
         game.learner.drill.enabled = true;
@@ -199,9 +202,10 @@ int runOnTerminal(const Options& options) {
     return signal ? exitBySignalBase + signal : 0;
 }
 
+// The progress's own texts are plain ASCII; only its sparklines follow the locale's characters.
 bool localeShowsUnicode() {
     std::setlocale(LC_CTYPE, "");
-    return std::string_view(nl_langinfo(CODESET)) == "UTF-8";
+    return dw::localeIsUtf8();
 }
 
 // dealwise --progress: the record read as the game reads it, the figures on standard output,

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "coach/chart_lines.hpp"
-#include "learner/utc_time.hpp"
+#include "text/utc_time.hpp"
 
 namespace dw {
 

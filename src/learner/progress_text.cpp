@@ -7,7 +7,7 @@
 #include "coach/panel.hpp"
 #include "ev/exact_decimal.hpp"
 #include "ev/report_text.hpp"
-#include "learner/utc_time.hpp"
+#include "text/utc_time.hpp"
 #include "text/json.hpp"
 
 namespace dw {

@@ -9,7 +9,7 @@
 #include "coach/chart_lines.hpp"
 #include "ev/card_sets.hpp"
 #include "ev/report_text.hpp"
-#include "learner/utc_time.hpp"
+#include "text/utc_time.hpp"
 
 namespace dw {
 

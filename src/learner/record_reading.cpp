@@ -58,4 +58,11 @@ void mergeByTime(LearnerRecord& record) {
                      [](const RecordedHand& a, const RecordedHand& b) { return a.time < b.time; });
 }
 
+LearnerRecord readStoredRecord(const StoredRecord& stored) {
+    LearnerRecord read;
+    for (const StoredFile& file : stored.files) readRecordFile(read, file.name, file.lines, file.tornTail);
+    mergeByTime(read);
+    return read;
+}
+
 }  // namespace dw

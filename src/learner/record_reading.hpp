@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "learner/record_format.hpp"
+#include "text/stored_files.hpp"
 
 namespace dw {
 
@@ -26,5 +27,9 @@ void readRecordFile(LearnerRecord& record, std::string_view name, const std::vec
 
 // Once every file is read: the hands of all of them in the order they were played.
 void mergeByTime(LearnerRecord& record);
+
+// Every stored file read as one record, its hands in the order they were played: as the game
+// reads it for the drill's tally, and --progress to print it.
+LearnerRecord readStoredRecord(const StoredRecord& stored);
 
 }  // namespace dw

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/text_screen.hpp"
+#include "text/stored_files.hpp"
 
 namespace dw {
 
@@ -129,25 +130,6 @@ public:
     virtual ~ErrorLog() = default;
     // One message, a line of plain words without its line end.
     virtual void write(std::string_view message) = 0;
-};
-
-// One file of the learner's record, as read back.
-struct StoredFile {
-    std::string name;
-    std::vector<std::string> lines;  // its complete lines, without their line ends
-    bool tornTail = false;           // it ended in a line without its line end: left out of lines
-    bool operator==(const StoredFile&) const = default;
-};
-
-// A file's bytes as a record store hands them back: whole lines, and a last line without its
-// end set apart.
-StoredFile storedFileOf(const std::string& name, const std::string& bytes);
-
-struct StoredRecord {
-    std::string place;                  // where the record is kept, for messages
-    std::vector<StoredFile> files;      // in the order of their names, which is the order begun
-    std::vector<std::string> problems;  // what could not be read, in plain words
-    bool operator==(const StoredRecord&) const = default;
 };
 
 // The learner's record: a folder of text files kept from one game to the next, one file per

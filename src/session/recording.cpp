@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "learner/utc_time.hpp"
 #include "presentation/learner_row.hpp"
 #include "session/drilling.hpp"
 
@@ -33,18 +32,12 @@ void stopWriting(RecordState& record, std::string_view trouble, const std::strin
 
 }  // namespace
 
-LearnerRecord readStoredRecord(const StoredRecord& stored) {
-    LearnerRecord read;
-    for (const StoredFile& file : stored.files) readRecordFile(read, file.name, file.lines, file.tornTail);
-    mergeByTime(read);
-    return read;
-}
-
 void openTheRecord(Game& game, Platform& pc) {
     RecordState& record = game.learner.record;
     if (record.opened || !learnerOn(game)) return;
     record.opened = true;
-    if (record.session.empty()) record.session = compactUtcText(nowSeconds(pc));
+    // A game started with no session of its own (on the headless PC) is one of process 0.
+    if (record.session.empty()) record.session = sessionIdOf(nowSeconds(pc), 0);
 
     const StoredRecord stored = pc.readRecord();
     const LearnerRecord read = readStoredRecord(stored);

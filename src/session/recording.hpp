@@ -8,10 +8,6 @@
 
 namespace dw {
 
-// Every stored file read as one record, its hands in the order they were played: as the game
-// reads it for the drill's tally, so --progress reads it too.
-LearnerRecord readStoredRecord(const StoredRecord& stored);
-
 // Once a run, when the game first starts: reads the record for the drill's tally of the
 // lines, and decides whether this game may write to it. A record that is not wholly ours
 // (a file of another kind, a line that is no hand) or that cannot be read is left as it is,

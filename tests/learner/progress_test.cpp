@@ -8,7 +8,7 @@
 #include "learner/progress_text.hpp"
 #include "learner/record_fixture.hpp"
 #include "learner/record_reading.hpp"
-#include "learner/utc_time.hpp"
+#include "text/utc_time.hpp"
 
 namespace dw::test {
 namespace {

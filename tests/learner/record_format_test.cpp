@@ -7,7 +7,7 @@
 #include "coach/appraise.hpp"
 #include "coach/chart_lines.hpp"
 #include "ev/report_text.hpp"
-#include "learner/utc_time.hpp"
+#include "text/utc_time.hpp"
 
 namespace dw::test {
 namespace {

@@ -50,6 +50,9 @@ TEST(TmuxRecord, ADrilledHandIsPlayedAndRecordedOnTheDisk) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], "dealwise-record 1");
     EXPECT_NE(lines[1].find("\tDDDDD\t"), std::string::npos) << lines[1];
+    // The file is named for the game's session, which every line of it names.
+    const std::string session = lines[1].substr(21, lines[1].find('\t', 21) - 21);
+    EXPECT_EQ(files[0].filename().string(), session + ".hands") << lines[1];
 
     pane.press("Escape");
     ASSERT_TRUE(TmuxPane::waitFor([&] { return pane.snapshot().contains("QUIT VIDEO POKER ?"); }, 5));

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,16 +19,6 @@ constexpr std::string_view fileSuffix = ".hands";
 constexpr int namesTried = 100;
 
 std::string errorText(int error) { return std::strerror(error); }
-
-// "20250301T142201Z": sorts as the times do, and means the same in every time zone.
-std::string compactUtcNow() {
-    const time_t now = time(nullptr);
-    tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-    return text;
-}
 
 bool isRecordFileName(const std::string& name) {
     return name.size() > fileSuffix.size() && name.ends_with(fileSuffix) && name.front() != '.';
@@ -79,7 +68,7 @@ RecordPlace recordPlaceFromEnvironment() {
     return {std::filesystem::path(home) / ".local" / "state" / "dealwise", ""};
 }
 
-DiskRecord::DiskRecord(RecordPlace place) : place_(std::move(place)) {}
+DiskRecord::DiskRecord(RecordPlace place, std::string game) : place_(std::move(place)), game_(std::move(game)) {}
 
 DiskRecord::~DiskRecord() {
     if (fd_ >= 0) close(fd_);
@@ -131,14 +120,17 @@ StoredRecord DiskRecord::readAll() {
 void DiskRecord::begin(std::string_view firstLine) {
     if (!place_.problem.empty()) throw DeviceError(place_.problem);
     if (fd_ >= 0) throw DeviceError("this game's record file is begun already: " + file_.string());
+    // The name becomes a file's in the folder: one that could name another place is refused.
+    if (game_.empty() || game_.front() == '.' || game_.find('/') != std::string::npos) {
+        throw DeviceError("this game has no name to give its record file");
+    }
     std::error_code error;
     std::filesystem::create_directories(place_.folder, error);
     if (error) throw DeviceError("cannot create the folder " + place_.folder.string() + ": " + error.message());
 
-    const std::string stem = compactUtcNow() + "-" + std::to_string(getpid());
     for (int n = 1; n <= namesTried && fd_ < 0; ++n) {
         // Appended piece by piece: GCC 12 at -O3 warns of an overlap in "-" + a number that is not.
-        std::string name = stem;
+        std::string name = game_;
         if (n > 1) name.append("-").append(std::to_string(n));
         name += fileSuffix;
         const std::filesystem::path path = place_.folder / name;

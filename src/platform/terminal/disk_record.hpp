@@ -1,9 +1,10 @@
 #pragma once
 // The learner's record on disk: one file per game in the per-user state folder,
 // $XDG_STATE_HOME/dealwise (by default ~/.local/state/dealwise). A game creates its own file,
-// named for the time it began and its process id, with O_EXCL, and only ever appends to it;
-// every line goes out in one write() and is synced before the call returns. Reading takes
-// every *.hands file of the folder; other files there are neither read nor touched.
+// named for the game (its session: the time it began and its process id), with O_EXCL, and
+// only ever appends to it; every line goes out in one write() and is synced before the call
+// returns. Reading takes every *.hands file of the folder; other files there are neither read
+// nor touched.
 #include <filesystem>
 #include <string>
 
@@ -22,14 +23,16 @@ RecordPlace recordPlaceFromEnvironment();
 
 class DiskRecord : public RecordStore {
 public:
-    explicit DiskRecord(RecordPlace place);
+    // `game` names this game's file: the session its lines are written for. A record opened
+    // only to be read needs none.
+    explicit DiskRecord(RecordPlace place, std::string game = {});
     ~DiskRecord() override;
     DiskRecord(const DiskRecord&) = delete;
     DiskRecord& operator=(const DiskRecord&) = delete;
 
     StoredRecord readAll() override;
-    // Creates the folder if need be, then the file "<UTC start>-<pid>.hands" (with "-2", "-3"
-    // ... when a file of that name is there already).
+    // Creates the folder if need be, then the file "<game>.hands" (with "-2", "-3" ... when a
+    // file of that name is there already).
     void begin(std::string_view firstLine) override;
     // After a failed write the file is cut back to its whole lines and takes no more.
     void append(std::string_view line) override;
@@ -41,6 +44,7 @@ private:
     void writeLine(std::string_view line);
 
     RecordPlace place_;
+    std::string game_;
     std::filesystem::path file_;
     int fd_ = -1;
     long long written_ = 0;  // bytes of whole lines in the file

@@ -3,7 +3,6 @@
 #include <curses.h>
 #include <fcntl.h>
 #include <pthread.h>
-#include <langinfo.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -17,10 +16,10 @@
 #include <cstdlib>
 #include <exception>
 #include <stdexcept>
-#include <strings.h>
 #include <vector>
 
 #include "platform/platform.hpp"
+#include "platform/terminal/locale_charset.hpp"
 #include "platform/terminal/prepared_output.hpp"
 #include "platform/terminal/terminal_type.hpp"
 
@@ -194,11 +193,6 @@ void installBackstops() {
         if (previousTerminate) previousTerminate();
         std::abort();
     });
-}
-
-bool localeIsUtf8() {
-    const char* codeset = nl_langinfo(CODESET);
-    return codeset && (strcasecmp(codeset, "UTF-8") == 0 || strcasecmp(codeset, "UTF8") == 0);
 }
 
 }  // namespace

@@ -15,18 +15,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <ctime>
 #include <optional>
-#include <regex>
 #include <thread>
 
-#include "learner/utc_time.hpp"
 #include "platform/terminal/temp_dir.hpp"
 
 namespace dw::test {
 namespace {
 
 const std::string header = "dealwise-record 1";
+// A game's session, which names its file.
+const std::string session = "20250301T142201Z-12345";
 
 std::string fileText(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -38,7 +37,7 @@ RecordPlace placeIn(const TempDir& dir) { return {dir / "state" / "dealwise", ""
 TEST(DiskRecord, AGameWritesWholeLinesToAFileOfItsOwnAndTouchesNoOther) {
     TempDir dir;
     const RecordPlace place = placeIn(dir);
-    DiskRecord record(place);
+    DiskRecord record(place, session);
     // No folder yet: nothing recorded, and nothing wrong.
     EXPECT_EQ(record.readAll(), (StoredRecord{place.folder.string(), {}, {}}));
 
@@ -53,8 +52,7 @@ TEST(DiskRecord, AGameWritesWholeLinesToAFileOfItsOwnAndTouchesNoOther) {
     record.append("first hand");
     record.append("second hand");
     const std::string name = record.file().filename().string();
-    EXPECT_TRUE(std::regex_match(name, std::regex("[0-9]{8}T[0-9]{6}Z-" + std::to_string(getpid()) + "\\.hands")))
-        << name;
+    EXPECT_EQ(name, session + ".hands");
     EXPECT_EQ(fileText(record.file()), header + "\nfirst hand\nsecond hand\n");
     EXPECT_EQ(fileText(place.folder / "notes.hands"), foreign);
 
@@ -80,7 +78,7 @@ TEST(DiskRecord, AKilledGameLosesNoHandButTheOneInFlight) {
     ASSERT_GE(game, 0);
     if (game == 0) {
         close(confirmations[0]);
-        DiskRecord record(place);
+        DiskRecord record(place, session);
         record.begin(header);
         for (int hand = 0;; ++hand) {
             record.append("hand " + std::to_string(hand) + " " + std::string(static_cast<std::size_t>(hand % 97), 'x'));
@@ -108,6 +106,20 @@ TEST(DiskRecord, AKilledGameLosesNoHandButTheOneInFlight) {
     }
 }
 
+// The game's name becomes a file's in the folder, so a name that would make a file elsewhere
+// (or a hidden one, which reading passes over) is refused before anything is created.
+TEST(DiskRecord, AGameWithoutANameOfItsOwnBeginsNoFile) {
+    TempDir dir;
+    const RecordPlace place = placeIn(dir);
+    for (const std::string& name : {std::string(), std::string(".hidden"), std::string("../outside"), std::string("a/b")}) {
+        SCOPED_TRACE(name);
+        DiskRecord record(place, name);
+        EXPECT_THROW(record.begin(header), DeviceError);
+        EXPECT_FALSE(std::filesystem::exists(place.folder));
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "state" / "outside.hands"));
+}
+
 TEST(DiskRecord, ATornLastLineIsSetApart) {
     TempDir dir;
     const RecordPlace place = placeIn(dir);
@@ -118,8 +130,8 @@ TEST(DiskRecord, ATornLastLineIsSetApart) {
     EXPECT_EQ(stored.files[0], (StoredFile{"g.hands", {header, "whole"}, true}));
 }
 
-void writeLines(const RecordPlace& place, const std::string& game, int count) {
-    DiskRecord record(place);
+void writeLines(const RecordPlace& place, const std::string& fileName, const std::string& game, int count) {
+    DiskRecord record(place, fileName);
     record.begin(header);
     for (int i = 0; i < count; ++i) record.append(game + " " + std::to_string(i));
 }
@@ -147,7 +159,7 @@ TEST(DiskRecord, TwoGamesAtOnceLoseNoLine) {
         games[g] = fork();
         ASSERT_GE(games[g], 0);
         if (games[g] == 0) {
-            writeLines(place, g == 0 ? "east" : "west", count);
+            writeLines(place, g == 0 ? "east" : "west", g == 0 ? "east" : "west", count);
             _exit(0);
         }
     }
@@ -159,29 +171,24 @@ TEST(DiskRecord, TwoGamesAtOnceLoseNoLine) {
     expectEveryLineOfEach(DiskRecord(place).readAll(), count);
 }
 
-// Two games of one process in the same second would want one name: the second takes the
-// next free one, and the files already there keep their bytes.
+// Two games that would have one name (two of one process in the same second): each takes
+// the next free one, and the file already there keeps its bytes.
 TEST(DiskRecord, TwoGamesOfOneNameTakeTwoFiles) {
     const int count = 300;
     TempDir dir;
     const RecordPlace place = placeIn(dir);
     std::filesystem::create_directories(place.folder);
-    // Whatever second the games begin in, its name is taken already.
-    const std::int64_t now = std::time(nullptr);
-    std::vector<std::filesystem::path> taken;
-    for (std::int64_t t = now - 1; t <= now + 5; ++t) {
-        taken.push_back(place.folder / (compactUtcText(t) + "-" + std::to_string(getpid()) + ".hands"));
-        std::ofstream(taken.back(), std::ios::binary) << header << "\ntaken\n";
-    }
-    std::thread east([&place] { writeLines(place, "east", count); });
-    std::thread west([&place] { writeLines(place, "west", count); });
+    const std::vector<std::filesystem::path> taken{place.folder / (session + ".hands")};
+    std::ofstream(taken.back(), std::ios::binary) << header << "\ntaken\n";
+    std::thread east([&place] { writeLines(place, session, "east", count); });
+    std::thread west([&place] { writeLines(place, session, "west", count); });
     east.join();
     west.join();
     StoredRecord stored = DiskRecord(place).readAll();
     std::vector<StoredFile> games;
     for (const StoredFile& file : stored.files) {
         if (file.lines.size() == 2 && file.lines[1] == "taken") continue;
-        EXPECT_NE(file.name.find("-" + std::to_string(getpid()) + "-"), std::string::npos) << file.name;
+        EXPECT_TRUE(file.name == session + "-2.hands" || file.name == session + "-3.hands") << file.name;
         games.push_back(file);
     }
     stored.files = games;
@@ -238,7 +245,7 @@ TEST(DiskRecord, TheFolderIsTheUsersStateFolderAndWithoutAHomeThereIsNone) {
         EXPECT_EQ(place.problem.empty(), !c.folder.empty());
         if (c.folder.empty()) {
             EXPECT_NE(place.problem.find("HOME is not set"), std::string::npos);
-            DiskRecord record(place);
+            DiskRecord record(place, session);
             EXPECT_EQ(record.readAll().problems, std::vector<std::string>{place.problem});
             try {
                 record.begin(header);
@@ -253,14 +260,14 @@ TEST(DiskRecord, TheFolderIsTheUsersStateFolderAndWithoutAHomeThereIsNone) {
 TEST(DiskRecord, AFolderThatIsAFileOrLiesInsideOneIsNoPlaceForTheRecord) {
     TempDir dir;
     dir.write("plain", "a file, not a folder\n");
-    DiskRecord isAFile({dir / "plain", ""});
+    DiskRecord isAFile({dir / "plain", ""}, session);
     const StoredRecord stored = isAFile.readAll();
     ASSERT_EQ(stored.problems.size(), 1u);
     EXPECT_NE(stored.problems[0].find("is not a folder"), std::string::npos) << stored.problems[0];
     EXPECT_THROW(isAFile.begin(header), DeviceError);
 
     // Forced whoever runs the test: not even root makes a folder inside a file.
-    DiskRecord insideAFile({dir / "plain" / "dealwise", ""});
+    DiskRecord insideAFile({dir / "plain" / "dealwise", ""}, session);
     try {
         insideAFile.begin(header);
         ADD_FAILURE() << "began a record inside a file";
@@ -288,7 +295,7 @@ TEST(DiskRecord, AFullDiskLeavesWholeLinesAndTheGameIsTold) {
     small.rlim_cur = limit;
     setrlimit(RLIMIT_FSIZE, &small);
 
-    DiskRecord record(place);
+    DiskRecord record(place, session);
     std::string failure;
     int appended = 0;
     try {
@@ -359,7 +366,7 @@ TEST(DiskRecord, AReadOnlyFolderIsReadAndNotWritten) {
     std::ofstream(place.folder / "old.hands", std::ios::binary) << header << "\nan old hand\n";
     ReadOnlyFolder readOnly(place.folder);
     if (!readOnly.forced()) GTEST_SKIP() << "cannot take writing away from a folder here";
-    DiskRecord record(place);
+    DiskRecord record(place, session);
     EXPECT_EQ(record.readAll().files.size(), 1u);
     try {
         record.begin(header);

@@ -1,6 +1,7 @@
 #pragma once
 // Dates and times as the record writes them: UTC, whole seconds since 1970-01-01, so that a
-// record means the same in every time zone and sorts as it was played.
+// record means the same in every time zone and sorts as it was played. The calendar is the
+// proleptic Gregorian one of <chrono>, for the years 0 to 9999 that four digits hold.
 #include <cstdint>
 #include <optional>
 #include <string>
