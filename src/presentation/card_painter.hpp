@@ -13,8 +13,8 @@ constexpr int pointerColumn(int position) { return cardLeftColumn(position) + 4;
 inline constexpr int holdMarkRow = 10;
 inline constexpr int pointerRow = 11;
 
-// Paints the card in game.table.faceGlyph / faceLabel at a position: blanks its area, pauses,
-// draws the corner marks and the frame, clicks and pauses again. Leaves black on light grey.
-void paintCard(Game& game, Platform& pc, int position);
+// Paints a card face up at a position: blanks its area, pauses, draws the corner marks and
+// the frame, clicks and pauses again. Leaves black on light grey.
+void paintCard(Game& game, Platform& pc, int position, Card card);
 
 }  // namespace dw

@@ -51,7 +51,6 @@ constexpr float stepPause = 0.2f;
 
 constexpr int columnOffset(int position) { return 12 * (position - 1); }
 
-bool isRedSuit(int suit) { return suit == 3 || suit == 4; }
 Style suitStyle(int suit) { return isRedSuit(suit) ? style::redSuit : style::cardFace; }
 
 int nextSuit(int suit) { return suit % 4 + 1; }

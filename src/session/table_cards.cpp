@@ -1,20 +1,13 @@
 #include "session/table_cards.hpp"
 
-#include "cards/card_text.hpp"
 #include "presentation/card_painter.hpp"
 
 namespace dw {
 
-void setFace(Game& game, Card card) {
-    game.table.faceGlyph = suitGlyph(cardSuit(card));
-    game.table.faceLabel = valueLabel(cardValue(card));
-}
-
 void showCard(Game& game, Platform& pc, int position, Card card) {
     game.table.shownValues[position - 1] = cardValue(card);
     game.table.shownSuits[position - 1] = cardSuit(card);
-    setFace(game, card);
-    paintCard(game, pc, position);
+    paintCard(game, pc, position, card);
 }
 
 void showHandCards(Game& game, Platform& pc) {

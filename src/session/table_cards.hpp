@@ -5,8 +5,6 @@
 
 namespace dw {
 
-// Sets faceGlyph and faceLabel for a card about to be painted.
-void setFace(Game& game, Card card);
 // Puts the card at a position (1-5) of the table: its shownValues/shownSuits entry, then its face.
 void showCard(Game& game, Platform& pc, int position, Card card);
 // Shows hand slots 1-5 at their positions, left to right.

@@ -2,8 +2,6 @@
 // All of the game's state in one value. Its default-constructed value is the state the
 // program is loaded in, so "every value back to its load state" is `game = Game{}` (see
 // returnToLoadState for what the command line switched on).
-#include <string_view>
-
 #include "advisor/chart.hpp"
 #include "cards/deck.hpp"
 #include "cards/hold_mask.hpp"
@@ -26,8 +24,6 @@ struct Table {
     bool ownCardsPending = false;     // the player is choosing slots 1-5 himself
     FiveValues shownValues{};       // the five cards on the table; the draw overwrites
     FiveSuits shownSuits{};
-    unsigned char faceGlyph = 0;    // the card about to be painted
-    std::string_view faceLabel;     // one of valueLabel's constants
     int nextReplacement = 0;        // the last replacement slot handed out by the draw
     bool operator==(const Table&) const = default;
 };

@@ -7,7 +7,6 @@
 #include "presentation/styles.hpp"
 #include "presentation/frame_recorder.hpp"
 #include "state/game.hpp"
-#include "session/table_cards.hpp"
 
 namespace dw::test {
 namespace {
@@ -26,10 +25,7 @@ Game tableGame(SoundLevel level = SoundLevel::All) {
     return game;
 }
 
-void paint(Game& game, Platform& pc, Card card, int position) {
-    setFace(game, card);
-    paintCard(game, pc, position);
-}
+void paint(Game& game, Platform& pc, Card card, int position) { paintCard(game, pc, position, card); }
 
 std::string withGlyph(std::string text, std::size_t at, char glyph) {
     text[at] = glyph;
