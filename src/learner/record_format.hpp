@@ -22,21 +22,14 @@
 #include <string_view>
 
 #include "coach/appraisal.hpp"
+#include "learner/hand_kind.hpp"
 
 namespace dw {
 
 inline constexpr std::string_view recordHeader = "dealwise-record 1";
 inline constexpr std::string_view recordFormatName = "dealwise-record";
 
-enum class HandKind { Fresh, Drill, TryAgain, Replay, OwnCards };
-
 std::string_view handKindText(HandKind kind);
-
-// A hand the player met for the first time: fresh, drilled or his own cards. A try-again
-// and a replay are second looks at a hand he has played already.
-constexpr bool isFirstPlay(HandKind kind) {
-    return kind == HandKind::Fresh || kind == HandKind::Drill || kind == HandKind::OwnCards;
-}
 
 struct RecordedHand {
     std::int64_t time = 0;  // seconds since 1970-01-01 UTC

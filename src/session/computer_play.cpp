@@ -7,6 +7,7 @@
 #include "session/entry_points.hpp"
 #include "session/key_waits.hpp"
 #include "session/play_check.hpp"
+#include "state/hand_kind_on_table.hpp"
 
 namespace dw {
 
@@ -20,7 +21,7 @@ constexpr float beforeMarksPause = 10, thenPause = 1, afterMarksPause = 6;
 }  // namespace
 
 Entry computerPlayHand(Game& game, Platform& pc) {
-    const bool replay = game.table.restoreHandPending;
+    const bool replay = handKindOnTable(game) == HandKind::Replay;
     if (replay) {
         pc.screen().printAt(enterPromptRow, enterPromptColumn, enterPrompt);
         waitForKeyValue(pc, keyEnter);

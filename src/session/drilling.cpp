@@ -4,6 +4,7 @@
 #include "learner/drill_text.hpp"
 #include "presentation/learner_row.hpp"
 #include "session/table_cards.hpp"
+#include "state/hand_kind_on_table.hpp"
 
 namespace dw {
 
@@ -28,11 +29,6 @@ bool dealDrilledHand(Game& game, Platform& pc) {
     drill.drilledHand = game.table.hand;
     drill.drilledLine = line;
     return true;
-}
-
-int drilledLineOnTable(const Game& game) {
-    const DrillState& drill = game.learner.drill;
-    return drill.drilledLine != 0 && game.table.hand == drill.drilledHand ? drill.drilledLine : 0;
 }
 
 void showTheDrill(Game& game, Platform& pc) {

@@ -11,11 +11,8 @@ namespace dw {
 // building, computer play, a hand put aside about to come back).
 bool dealDrilledHand(Game& game, Platform& pc);
 
-// The line the hand on the table was dealt from by the drill, or 0 when it was not.
-int drilledLineOnTable(const Game& game);
-
 // Row 3 of the table: the line the hand on it was dealt from and how the learner has done
-// on it, or that it was dealt at random. Nothing for a replayed hand or his own cards.
+// on it, or that it was dealt at random. Nothing for a replayed hand or the player's own cards.
 void showTheDrill(Game& game, Platform& pc);
 
 }  // namespace dw

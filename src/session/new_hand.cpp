@@ -7,7 +7,6 @@
 #include "presentation/styles.hpp"
 #include "session/drilling.hpp"
 #include "session/entry_points.hpp"
-#include "session/recording.hpp"
 #include "session/table_cards.hpp"
 #include "state/hand_copies.hpp"
 
@@ -27,7 +26,7 @@ bool firstHands(const Game& game) {
 }
 
 // From the deal on, shared with the completion of the player's own cards: all ten slots
-// (or 6-10 around his five cards), and then the interrupted hand if one is waiting.
+// (or 6-10 around the player's five cards), and then the interrupted hand if one is waiting.
 // The player's own cards are never replaced by it: a hand put aside earlier in the same
 // visit of the options menu (game history, speed menu) comes back at the deal after them.
 Entry dealAndRestore(Game& game, Platform& pc) {
@@ -61,14 +60,14 @@ Entry newHand(Game& game, Platform& pc) {
     }
     game.play.previousHandMode = false;
     game.play.wrongPlay = false;
-    noteOwnCardsOnTable(game, false);
+    game.table.ownCardsOnTable = false;
     rebuildDeck(game.table.deck);
     recordPreviousHand(game);
     return dealAndRestore(game, pc);
 }
 
 Entry completeOwnCards(Game& game, Platform& pc) {
-    noteOwnCardsOnTable(game, true);
+    game.table.ownCardsOnTable = true;
     return dealAndRestore(game, pc);
 }
 

@@ -7,6 +7,7 @@
 #include "presentation/sound_effects.hpp"
 #include "presentation/styles.hpp"
 #include "session/coaching.hpp"
+#include "state/hand_kind_on_table.hpp"
 
 namespace dw {
 
@@ -88,6 +89,7 @@ void checkPlay(Game& game, Platform& pc) {
     PlayFlags& play = game.play;
     Table& table = game.table;
 
+    const HandKind kind = handKindOnTable(game);  // before the verdict changes the flags
     for (int row : promptRows) screen.printAt(row, promptColumn, promptBlanks);
     const HoldMask chartPlay = game.advice.correctPlay;  // the coach's, before the player's holds replace it
     compareAndTakeOver(game);
@@ -109,10 +111,7 @@ void checkPlay(Game& game, Platform& pc) {
         screen.printAt(repeatRow, repeatColumn, repeatText);
         playWrongPlayBuzz(game, pc);
         blinkWrongPlay(game, pc);
-        // Only the first play of a freshly dealt hand can count as a mistake.
-        if (!play.previousHandMode && !table.restoreHandPending && !play.tryAgainMode) {
-            ++game.stats.mistakes;
-        }
+        if (countsInTheSession(kind)) ++game.stats.mistakes;
         if (play.previousHandMode) table.restoreHandPending = true;
     }
     if (!play.wrongPlay && play.previousHandMode) {

@@ -4,6 +4,7 @@
 
 #include "presentation/learner_row.hpp"
 #include "session/drilling.hpp"
+#include "state/hand_kind_on_table.hpp"
 
 namespace dw {
 
@@ -16,13 +17,6 @@ constexpr std::string_view unwritable = "Your record cannot be written: the rest
 bool learnerOn(const Game& game) { return game.learner.record.wanted || game.learner.drill.enabled; }
 
 std::int64_t nowSeconds(Platform& pc) { return static_cast<std::int64_t>(std::floor(pc.secondsSinceEpoch())); }
-
-HandKind kindOfHandOnTable(const Game& game) {
-    if (game.play.tryAgainMode) return HandKind::TryAgain;
-    if (game.play.previousHandMode) return game.learner.ownCardsOnTable ? HandKind::OwnCards : HandKind::Replay;
-    if (game.learner.drill.enabled && drilledLineOnTable(game) != 0) return HandKind::Drill;
-    return HandKind::Fresh;
-}
 
 void stopWriting(RecordState& record, std::string_view trouble, const std::string& why) {
     record.writing = false;
@@ -60,7 +54,7 @@ void openTheRecord(Game& game, Platform& pc) {
 void recordThePlay(Game& game, Platform& pc, const PlayAppraisal& play) {
     if (!learnerOn(game)) return;
     RecordState& record = game.learner.record;
-    const RecordedHand hand = recordedHand(play, nowSeconds(pc), record.session, kindOfHandOnTable(game));
+    const RecordedHand hand = recordedHand(play, nowSeconds(pc), record.session, handKindOnTable(game));
     game.learner.tally.add(hand);
     showTheDrill(game, pc);
     if (!record.writing) return;
@@ -74,10 +68,6 @@ void recordThePlay(Game& game, Platform& pc, const PlayAppraisal& play) {
         stopWriting(record, unwritable, error.what() + std::string("; the rest of this game was not recorded"));
         drawLearnerRow(pc.screen(), record.trouble, true);
     }
-}
-
-void noteOwnCardsOnTable(Game& game, bool ownCards) {
-    if (learnerOn(game)) game.learner.ownCardsOnTable = ownCards;
 }
 
 }  // namespace dw

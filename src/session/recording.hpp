@@ -19,7 +19,4 @@ void openTheRecord(Game& game, Platform& pc);
 // 3 of the table says so at once.
 void recordThePlay(Game& game, Platform& pc, const PlayAppraisal& play);
 
-// Whether the hand on the table is the player's own cards, for the kind of hand recorded.
-void noteOwnCardsOnTable(Game& game, bool ownCards);
-
 }  // namespace dw

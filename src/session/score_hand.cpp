@@ -5,6 +5,7 @@
 #include "presentation/pacing.hpp"
 #include "presentation/result_display.hpp"
 #include "presentation/sound_effects.hpp"
+#include "state/hand_kind_on_table.hpp"
 
 namespace dw {
 
@@ -13,11 +14,12 @@ constexpr int replaySettleSeconds = 1;
 }  // namespace
 
 Entry scoreHand(Game& game, Platform& pc) {
-    if (game.table.restoreHandPending) {
-        waitSeconds(pc, replaySettleSeconds);
+    if (!countsInTheSession(handKindOnTable(game))) {
+        // The end of a replay (or of the player's own cards) waits a second before its
+        // prompt; a try-again settles at once.
+        if (game.table.restoreHandPending) waitSeconds(pc, replaySettleSeconds);
         return Entry::Settle;
     }
-    if (game.play.tryAgainMode) return Entry::Settle;
 
     const HandCategory category = classifyHand(game.table.shownValues, game.table.shownSuits);
     const PayRow& row = payRow(category);

@@ -21,7 +21,8 @@ struct Table {
     Hand previousHand;              // the hand before the current deal
     Hand putAsideHand;              // a hand in progress, interrupted for another
     bool restoreHandPending = false;  // the next deal ends by restoring putAsideHand
-    bool ownCardsPending = false;     // the player is choosing slots 1-5 himself
+    bool ownCardsPending = false;     // the player is choosing the cards of slots 1-5
+    bool ownCardsOnTable = false;     // the hand on the table is the player's own cards
     FiveValues shownValues{};       // the five cards on the table; the draw overwrites
     FiveSuits shownSuits{};
     int nextReplacement = 0;        // the last replacement slot handed out by the draw

@@ -36,8 +36,7 @@ struct DrillState {
 struct LearnerState {
     RecordState record;
     DrillState drill;
-    LearnerTally tally;            // first plays by chart line: the record's and this run's
-    bool ownCardsOnTable = false;  // the hand on the table is the player's own cards
+    LearnerTally tally;  // first plays by chart line: the record's and this run's
     bool operator==(const LearnerState&) const = default;
 };
 
