@@ -227,9 +227,10 @@ Advice adviseHand(const FiveValues& shownValues, const FiveSuits& shownSuits) {
     bool earlierTen = false;
     for (int i = 0; i < 5; ++i) {
         const bool held = keeps(*decided, terms, shownValues[i], shownSuits[i], earlierTen);
-        advice.correctPlay[i] = held ? 0 : 1;
+        advice.chartPlay[i] = held ? 0 : 1;
         if (shownValues[i] == 10) earlierTen = true;
     }
+    advice.correctPlay = advice.chartPlay;
     return advice;
 }
 

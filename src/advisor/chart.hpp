@@ -31,7 +31,13 @@ enum class HoldSelection {
 };
 
 struct Advice {
-    HoldMask correctPlay = holdAll;  // 1 = discard, per shown position
+    // The chart's hold, 1 = discard per shown position, as the chart decided it: what the coach
+    // and the record read. Nothing overwrites it.
+    HoldMask chartPlay = holdAll;
+    // The correct play of the hand cycle: the chart's hold when the advice is given, which
+    // the P key shows and the computer plays. The play check takes the player's holds over
+    // into it, and the draw replaces the cards it discards.
+    HoldMask correctPlay = holdAll;
     bool tenAllowance = false;       // set by the K Q J 10 row: the other ten is accepted too
     int row = 0;                     // the chart row that decided, 1..73 (for tools and tests)
     HandAnalysis analysis;           // kept for the play check, which reads pairCount

@@ -12,7 +12,7 @@ ChartHold chartHold(const DealtCards& cards) {
         suits[i] = cardSuit(cards[i]);
     }
     const Advice advice = adviseHand(values, suits);
-    return {heldSetOf(advice.correctPlay), advice.row};
+    return {heldSetOf(advice.chartPlay), advice.row};
 }
 
 }  // namespace dw

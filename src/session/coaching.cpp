@@ -3,21 +3,14 @@
 #include "coach/panel.hpp"
 #include "presentation/coach_panel.hpp"
 #include "session/recording.hpp"
+#include "session/table_for_coach.hpp"
 
 namespace dw {
 
 namespace {
 
-// The five cards dealt, as they stand on the table before the draw.
-DealtCards cardsOnTable(const Table& table) {
-    DealtCards cards{};
-    for (int i = 0; i < 5; ++i) cards[i] = makeCard(table.shownSuits[i], table.shownValues[i]);
-    return cards;
-}
-
-DealAppraisal appraiseTable(const Game& game, const HoldMask& chartPlay) {
-    const DealtCards cards = cardsOnTable(game.table);
-    return appraiseDeal(cards, game.coach.engine->count(cards), heldSetOf(chartPlay), game.advice.row);
+DealAppraisal appraiseTable(const Game& game, const TableForCoach& table) {
+    return appraiseDeal(table.cards, game.coach.engine->count(table.cards), table.chartHeld, table.chartRow);
 }
 
 bool coaching(const Game& game) { return game.coach.enabled && game.coach.engine != nullptr; }
@@ -32,15 +25,15 @@ bool valuing(const Game& game) {
 
 void coachTheCorrectPlay(Game& game, Platform& pc) {
     if (!coaching(game)) return;
-    drawCoachPanel(pc.screen(), advicePanel(appraiseTable(game, game.advice.correctPlay)));
+    drawCoachPanel(pc.screen(), advicePanel(appraiseTable(game, tableForCoach(game))));
 }
 
 void coachTheComputersPlay(Game& game, Platform& pc) { coachTheCorrectPlay(game, pc); }
 
-void coachThePlayersPlay(Game& game, Platform& pc, const HoldMask& chartPlay, bool chartMistake) {
+void coachThePlayersPlay(Game& game, Platform& pc, bool chartMistake) {
     if (!valuing(game)) return;
-    const PlayAppraisal play =
-        appraisePlay(appraiseTable(game, chartPlay), heldSetOf(game.play.playerHolds), chartMistake);
+    const TableForCoach table = tableForCoach(game);
+    const PlayAppraisal play = appraisePlay(appraiseTable(game, table), table.playerHeld, chartMistake);
     if (coaching(game)) {
         game.coach.figures.add(play);
         drawCoachPanel(pc.screen(), verdictPanel(play));

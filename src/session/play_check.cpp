@@ -35,7 +35,8 @@ constexpr float blinkPause = 0.5f;
 
 constexpr int ten = 10, jack = 11, king = 13;
 
-// Sets wrongPlay where the player's holds differ from the mask, then leaves his holds in it.
+// Sets wrongPlay where the player's holds differ from the correct play, then takes them over
+// into it: the draw replaces what the player discarded.
 void compareAndTakeOver(Game& game) {
     HoldMask& mask = game.advice.correctPlay;
     for (std::size_t i = 0; i < mask.size(); ++i) {
@@ -91,7 +92,6 @@ void checkPlay(Game& game, Platform& pc) {
 
     const HandKind kind = handKindOnTable(game);  // before the verdict changes the flags
     for (int row : promptRows) screen.printAt(row, promptColumn, promptBlanks);
-    const HoldMask chartPlay = game.advice.correctPlay;  // the coach's, before the player's holds replace it
     compareAndTakeOver(game);
     useStyle(screen, style::prompt);
 
@@ -105,7 +105,7 @@ void checkPlay(Game& game, Platform& pc) {
         }
     }
     // The coach speaks with the verdict, so its panel is read while WRONG PLAY! blinks.
-    coachThePlayersPlay(game, pc, chartPlay, play.wrongPlay);
+    coachThePlayersPlay(game, pc, play.wrongPlay);
 
     if (play.wrongPlay) {
         screen.printAt(repeatRow, repeatColumn, repeatText);

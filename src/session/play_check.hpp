@@ -14,8 +14,9 @@ void printHoldMarks(Platform& pc, const HoldMask& mask);
 void showCorrectPlay(Game& game, Platform& pc);
 
 // Playing the hand: clears the prompts, compares playerHolds with the correct play, shows
-// the verdict, counts a mistake on a fresh hand, and leaves the player's holds in
-// advice.correctPlay, which is the mask the draw uses. The caller goes on to the draw.
+// the verdict, counts a mistake on a hand that counts in the session, and leaves the
+// player's holds in advice.correctPlay, which is the mask the draw uses (advice.chartPlay
+// keeps the chart's). The caller goes on to the draw.
 void checkPlay(Game& game, Platform& pc);
 
 }  // namespace dw

@@ -77,7 +77,7 @@ void appendAnswer(const AnalyzedHand& analyzed, std::string& line) {
         put(analyzed.hand.tokens[i]);
     }
     put("  ");
-    for (int discard : analyzed.advice.correctPlay) *at++ = discard != 0 ? 'D' : 'H';
+    for (int discard : analyzed.advice.chartPlay) *at++ = discard != 0 ? 'D' : 'H';
     put("  row ");
     if (row >= 10) *at++ = static_cast<char>('0' + row / 10);
     *at++ = static_cast<char>('0' + row % 10);

@@ -52,7 +52,7 @@ std::optional<AnswerFormat> parseAnswerFormat(std::string_view name) {
 }
 
 void appendTsvAnswer(const DealtCards& cards, const Advice& advice, HandCategory category, std::string& line) {
-    const HeldSet held = heldSetOf(advice.correctPlay);
+    const HeldSet held = heldSetOf(advice.chartPlay);
     line += cardsText(cards);
     line += '\t';
     line += holdPattern(held);
@@ -65,7 +65,7 @@ void appendTsvAnswer(const DealtCards& cards, const Advice& advice, HandCategory
 }
 
 void appendJsonAnswer(const DealtCards& cards, const Advice& advice, HandCategory category, std::string& line) {
-    const HeldSet held = heldSetOf(advice.correctPlay);
+    const HeldSet held = heldSetOf(advice.chartPlay);
     line += JsonFields()
                 .written("cards", jsonCards(cards, heldAll))
                 .text("hold", holdPattern(held))

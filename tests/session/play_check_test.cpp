@@ -147,5 +147,31 @@ TEST(PlayCheck, TheAllowanceIsSpentOnce) {
     EXPECT_EQ(table.game.stats.mistakes, 0);
 }
 
+// The draw gets the player's holds; the chart's hold stays for the coach and the record,
+// whichever play the check accepted.
+TEST(PlayCheck, TheChartsHoldOutlivesTheCheck) {
+    struct Check {
+        std::string_view what;
+        std::string_view hand;
+        std::string_view keys;
+        HoldMask chart;
+    };
+    const Check checks[] = {
+        {"a wrong play", acesUp, "c ", {0, 0, 1, 1, 1}},
+        {"the other ten", twoTens, "vbnm ", {0, 1, 0, 0, 0}},
+        {"P, then a toggle", acesUp, "pb ", {0, 0, 1, 1, 1}},
+    };
+    for (const Check& c : checks) {
+        SCOPED_TRACE(c.what);
+        PlayTable table;
+        table.lay(c.hand);
+        table.pressLater(c.keys);
+        ASSERT_EQ(table.step(Entry::HoldSelection), Entry::Draw);
+        EXPECT_EQ(table.game.advice.chartPlay, c.chart);
+        EXPECT_EQ(table.game.advice.correctPlay, table.game.play.playerHolds);
+        EXPECT_NE(table.game.advice.correctPlay, c.chart);
+    }
+}
+
 }  // namespace
 }  // namespace dw::test
