@@ -1,5 +1,5 @@
 // Hold selection: the prompts under the cards, then one polling loop in which the player
-// marks his holds with C V B N M (or the joystick) until he plays the hand or leaves it.
+// marks the holds with C V B N M (or the joystick) until the hand is played or left.
 #include <optional>
 #include <string_view>
 
@@ -76,8 +76,9 @@ void toggleHold(Game& game, Platform& pc, int position) {
 }
 
 // C V B N M are the positions 1 to 5, in either case.
-std::optional<int> togglePosition(Key key) {
-    switch (key) {
+std::optional<int> togglePosition(std::optional<Key> key) {
+    if (!key) return std::nullopt;
+    switch (*key) {
         case 'c': case 'C': return 1;
         case 'v': case 'V': return 2;
         case 'b': case 'B': return 3;
@@ -117,79 +118,88 @@ Entry playTheHand(Game& game, Platform& pc) {
     return Entry::Draw;
 }
 
-}  // namespace
-
-Entry selectHolds(Game& game, Platform& pc) {
+// D switches automatic dealing once a press, and says which way.
+void switchAutoDeal(Game& game, Platform& pc) {
     TextScreen& screen = pc.screen();
-    PlayFlags& play = game.play;
-    play.playerHolds = discardAll;
-    showPrompts(game, pc);
+    game.play.autoDeal = !game.play.autoDeal;
+    useStyle(screen, style::highlight);
+    printText(screen, game.play.autoDeal ? autoDealOnNotice : autoDealOffNotice);
+}
 
-    // Keys typed while the cards were dealt are lost here.
+// On entry: every card discarded, the prompts, the drain of the keys typed while the cards
+// were dealt, and the arrow under the first card when a stick is plugged in.
+void startSelection(Game& game, Platform& pc) {
+    TextScreen& screen = pc.screen();
+    game.play.playerHolds = discardAll;
+    showPrompts(game, pc);
     drainPause(game, pc);
-    play.cursorPosition = 1;
+    game.play.cursorPosition = 1;
     if (game.stick.joystickPresent) {
         useStyle(screen, style::text);
         screen.putGlyph(pointerRow, pointerColumn(1), pointerGlyph);
         game.stick.joystickHelpFromPlay = false;
     }
+}
 
-    // Dealing his own cards, the player goes straight on to the editor, before any key is
-    // looked at. Were the editor only the last rule of a pass, a spacebar read on the first
-    // pass would play the hand on the table as a fresh one with his own cards still pending:
+// The stick's share of a pass: the step of the position under the arrow, and of each
+// position the arrow moves on to while the stick is held right.
+void stickSteps(Game& game, Platform& pc) {
+    if (!game.stick.joystickPresent) return;
+    for (int position = 1; position <= 5; ++position) {
+        if (game.play.cursorPosition == position) joystickStep(game, pc, position);
+    }
+}
+
+// The rules of a pass, tried in this order on the key it read (or none): where the hand
+// goes next, or nothing to stay. P shows the correct play and the key is tried on, but no
+// other key rule takes a P: only the stick's can still act in that pass. The stick is read
+// only by a pass whose key no rule above the stick's has taken.
+std::optional<Entry> actOnPass(Game& game, Platform& pc, std::optional<Key> key) {
+    PlayFlags& play = game.play;
+    if (const std::optional<int> position = togglePosition(key)) {
+        toggleHold(game, pc, *position);
+        return std::nullopt;
+    }
+    if (isLetter(key, 'P')) {
+        showCorrectPlay(game, pc);
+        coachTheCorrectPlay(game, pc);
+    }
+    if (isLetter(key, 'J') && game.stick.joystickPresent) {
+        game.stick.joystickHelpFromPlay = true;
+        return Entry::JoystickInstructions;
+    }
+    if (key == keyEsc) return Entry::ConfirmQuit;
+    if (key == keySpace || stickHeld(game, pc, StickDirection::Up)) return playTheHand(game, pc);
+    // Unlike X, the stick replays the previous hand during a try-again or a replay too.
+    if (stickHeld(game, pc, StickDirection::Down)) {
+        pc.screen().clear();
+        return replayFromHoldSelection(game);
+    }
+    if (isLetter(key, 'W')) return Entry::OptionsMenu;
+    if (isLetter(key, 'D')) {
+        switchAutoDeal(game, pc);
+        return std::nullopt;
+    }
+    if (isLetter(key, 'X') && !play.tryAgainMode && !play.previousHandMode) return replayFromHoldSelection(game);
+    return std::nullopt;
+}
+
+}  // namespace
+
+Entry selectHolds(Game& game, Platform& pc) {
+    startSelection(game, pc);
+    // Dealing the player's own cards, the game goes straight on to the editor, before any key
+    // is looked at. Were the editor only the last rule of a pass, a spacebar read on the first
+    // pass would play the hand on the table as a fresh one with the own cards still pending:
     // counted and paid a second time, and its five cards dealt once more at the next hand.
     if (game.table.ownCardsPending) return Entry::CardEditor;
 
-    // The rules are tried in order, each on its own condition: a rule that leaves returns,
-    // the toggles go straight to the next pass, and the others (P, a stick push that did not
-    // hold, D) fall through to the rules below them.
     for (;;) {
         const std::optional<Key> key = pc.readKey();
-        useStyle(screen, style::text);
+        useStyle(pc.screen(), style::text);
         const double shownAt = showClock(pc);
-        if (game.stick.joystickPresent) {
-            for (int position = 1; position <= 5; ++position) {
-                if (play.cursorPosition == position) joystickStep(game, pc, position);
-            }
-        }
-
-        if (key) {
-            if (const std::optional<int> position = togglePosition(*key)) {
-                toggleHold(game, pc, *position);
-                continue;
-            }
-        }
-        if (isLetter(key, 'P')) {
-            showCorrectPlay(game, pc);
-            coachTheCorrectPlay(game, pc);
-        }
-        if (isLetter(key, 'J') && game.stick.joystickPresent) {
-            game.stick.joystickHelpFromPlay = true;
-            return Entry::JoystickInstructions;
-        }
-        if (key == keyEsc) return Entry::ConfirmQuit;
-        if (key == keySpace) return playTheHand(game, pc);
-        if (stickHeld(game, pc, StickDirection::Up)) return playTheHand(game, pc);
-        if (stickHeld(game, pc, StickDirection::Down)) {
-            screen.clear();
-            return replayFromHoldSelection(game);
-        }
-        if (isLetter(key, 'W')) return Entry::OptionsMenu;
-        const bool switchedOn = isLetter(key, 'D') && !play.autoDeal;
-        if (switchedOn) {
-            play.autoDeal = true;
-            useStyle(screen, style::highlight);
-            printText(screen, autoDealOnNotice);
-        } else {
-            if (isLetter(key, 'X') && !play.tryAgainMode && !play.previousHandMode) {
-                return replayFromHoldSelection(game);
-            }
-            if (isLetter(key, 'D') && play.autoDeal) {
-                play.autoDeal = false;
-                useStyle(screen, style::highlight);
-                printText(screen, autoDealOffNotice);
-            }
-        }
+        stickSteps(game, pc);
+        if (const std::optional<Entry> next = actOnPass(game, pc, key)) return *next;
         // Only the clock changes by itself; a stick is read on every pass.
         if (!key && !game.stick.joystickPresent) restUntilKeyOrNextMinute(pc, shownAt);
     }

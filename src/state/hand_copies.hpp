@@ -6,8 +6,8 @@
 namespace dw {
 
 void recordPreviousHand(Game& game);
-// Saves the hand in progress; it comes back at the next deal, unless the player is about
-// to choose his own cards (then the pending flag is left as it was).
+// Saves the hand in progress; it comes back at the next deal, unless the player's own cards
+// are about to be chosen (then the pending flag is left as it was).
 void putHandAside(Game& game);
 void restorePutAsideHand(Game& game);
 void recallPreviousHand(Game& game);
