@@ -14,6 +14,7 @@
 #include "ev/pay_schedule.hpp"
 #include "ev/report_text.hpp"
 #include "text/bounded_lines.hpp"
+#include "text/terminal_text.hpp"
 #include "tools/batch_answers.hpp"
 
 namespace dw::tools {
@@ -25,7 +26,9 @@ constexpr std::string_view programName = "dealwise-analyze";
 // The exact-value options only make sense together in some ways; "" when they do.
 std::string evOptionConflict(const AnalyzeOptions& options) {
     if (options.ev && options.game) return "choose one of --ev and --game";
-    if (options.game && !options.hands.empty()) return "--game analyses every deal and takes no hands";
+    if (options.game && (!options.hands.empty() || !options.files.empty())) {
+        return "--game analyses every deal and takes no hands";
+    }
     if (options.evSettings.playerHold && !options.ev) return "--hold grades a hold of --ev and needs it";
     if (options.payGiven && !options.ev && !options.game) {
         return "--pay changes the values of --ev and --game and needs one of them";
@@ -95,6 +98,11 @@ const std::vector<Option<AnalyzeOptions>>& optionTable() {
              if (format) options.format = *format;
              return format ? std::string() : "the formats are text, tsv and json: \"" + std::string(value) + "\"";
          }},
+        {"--file", "", "FILE", "answer the hands in FILE, one a line (- for standard input); may be given again",
+         [](AnalyzeOptions& options, std::string_view value) {
+             options.files.push_back(value);
+             return std::string();
+         }},
         {"--ev", "", "", "value every hold of each hand exactly (see below)", setsFlag(&AnalyzeOptions::ev)},
         {"--hold", "", "HDHHH", "with --ev: also grade this hold, H hold, D discard",
          [](AnalyzeOptions& options, std::string_view value) {
@@ -123,6 +131,7 @@ CommandLine parseOptions(int argc, const char* const* argv, AnalyzeOptions& opti
 
 std::string helpText() {
     return "Usage: dealwise-analyze [OPTION]... [HAND]...\n"
+           "       dealwise-analyze [OPTION]... --file hands.txt\n"
            "       dealwise-analyze [OPTION]... < hands.txt\n"
            "\n" +
            filledParagraphs({
@@ -132,9 +141,9 @@ std::string helpText() {
                "Kh\". A card is a value, A 2 3 4 5 6 7 8 9 T J Q K (or 10 for the ten), and a suit, c s d h "
                "(clubs, spades, diamonds, hearts), in either case. A # starts a comment, which runs to the end "
                "of the line.",
-               "Each HAND argument gets one answer line. Without HAND arguments the hands are read from standard "
-               "input, one a line (lines without cards, blank or only a comment, are skipped), and answered in "
-               "order; the answers are written out whenever no more input is waiting, so a program may write a "
+               "Each HAND argument gets one answer line. Then the hands of each --file are answered, one a line "
+               "(lines without cards, blank or only a comment, are skipped); without HAND arguments or files the "
+               "hands are read so from standard input. They are answered in order; the answers are written out whenever no more input is waiting, so a program may write a "
                "hand and wait for its answer. An answer line holds, two blanks apart: the five cards as given, "
                "the hold in shown order (H held, D discarded), the chart row that decided it, and the category "
                "of the five cards dealt (" +
@@ -146,8 +155,8 @@ std::string helpText() {
            "\n" +
            filledParagraphs({
                "A hand that cannot be read (an unknown value or suit, fewer or more than five cards, the same "
-               "card twice) gets a one-line error on standard error naming its line, or argument, number and the "
-               "problem; the other hands are still answered.",
+               "card twice) gets a one-line error on standard error naming its file, its line or argument number "
+               "and the problem; the other hands are still answered.",
            }) +
            "\n" + optionsHelp(optionInfos(optionTable())) + "\n" +
            filledParagraphs({
@@ -170,11 +179,13 @@ std::string helpText() {
                "coins it gives up against the best hold), marks (best, chart, yours, separated by commas) and "
                "row (the chart's, on every line of the hand); json writes an object for each hand: cards, pays, "
                "holds (each with hold, held, coins, perCoin, exact, cost), best, chart (hold, row, rule, cost) "
-               "and, with --hold, yours (hold, cost).",
+               "and, with --hold, yours (hold, cost). In json a hand that cannot be read is an object too, in its "
+               "place: error, file (for a --file), line or argument; and every object ends with version, the "
+               "version of its format. The manual page names the JSON Schemas installed for them.",
                "An option's value follows it, as --pay=LIST or --pay LIST; -- ends the options, so that every "
                "argument after it is a hand.",
-               "Exit status: 0 when every hand was answered, 1 when any hand could not be read (or the input "
-               "could not be read or the answers written), 2 for a bad option.",
+               "Exit status: 0 when every hand was answered, 1 when any hand could not be read (or a file or "
+               "the input could not be read, or the answers written), 2 for a bad option.",
            });
 }
 
@@ -220,9 +231,10 @@ void appendHandValues(const ParsedHand& hand, const HoldCounts& counts, const An
     }
 }
 
-std::string handErrorLine(std::string_view where, long number, const std::string& problem) {
-    return std::string(programName) + ": " + std::string(where) + " " + std::to_string(number) + ": " + problem +
-           "\n";
+std::string handErrorLine(const HandPlace& place, const std::string& problem) {
+    const std::string file = place.file.empty() ? std::string() : escapeControls(place.file) + ": ";
+    return std::string(programName) + ": " + file + std::string(place.unit) + " " + std::to_string(place.number) +
+           ": " + problem + "\n";
 }
 
 std::string tooLongProblem() {
@@ -235,7 +247,8 @@ namespace {
 // person types at a terminal, each answer is written at once instead.
 class AnswerWriter {
 public:
-    AnswerWriter(std::FILE* out, std::FILE* err, bool eachLine) : out_(out), err_(err), eachLine_(eachLine) {
+    AnswerWriter(std::FILE* out, std::FILE* err, bool eachLine, AnswerFormat format)
+        : out_(out), err_(err), eachLine_(eachLine), format_(format) {
         buffer_.reserve(capacity + 256);
     }
     ~AnswerWriter() { flush(); }
@@ -252,10 +265,16 @@ public:
     }
 
     // An error names its line; the answers before it are written first so that both read in
-    // order when they share a terminal.
-    void error(std::string_view where, long number, const std::string& problem) {
+    // order when they share a terminal. In JSON it is an answer too, at once: whoever wrote
+    // the hand waits for an answer to it.
+    void error(const HandPlace& place, const std::string& problem) {
+        if (format_ == AnswerFormat::Json) {
+            appendJsonError(place, problem, buffer_);
+            buffer_ += '\n';
+        }
         flush();
-        std::fputs(handErrorLine(where, number, problem).c_str(), err_);
+        std::fflush(out_);
+        std::fputs(handErrorLine(place, problem).c_str(), err_);
         std::fflush(err_);
     }
 
@@ -273,27 +292,30 @@ private:
     std::FILE* out_;
     std::FILE* err_;
     bool eachLine_;
+    AnswerFormat format_;
     bool failed_ = false;
     std::string buffer_;
     HandValuer valuer_;
 };
 
-// The texts to answer, one hand each: the hand arguments, or when there are none the lines
-// of standard input. The two differ only in what an error calls a hand and in blank lines,
+// The texts to answer, one hand each: the hand arguments, or the lines of a file or of
+// standard input. The two differ only in what an error calls a hand and in blank lines,
 // which are no hand, while an empty argument is a hand with no cards.
 class HandTexts {
 public:
     using Status = BoundedLineReader::Status;
 
-    HandTexts(const std::vector<std::string_view>& arguments, std::FILE* in)
-        : arguments_(arguments), in_(arguments.empty() ? in : nullptr), lines_(in, maxHandLineBytes) {}
+    explicit HandTexts(const std::vector<std::string_view>& arguments)
+        : arguments_(&arguments), lines_(nullptr, maxHandLineBytes) {}
+    // file: its name as given, "" for standard input.
+    HandTexts(std::FILE* in, std::string_view file) : in_(in), file_(file), lines_(in, maxHandLineBytes) {}
 
     // The next text, valid until the next call: a Line, or a TooLong line that is not kept;
     // End when there are no more, ReadError when the input could not be read.
     Status next(std::string_view& text) {
         if (in_ == nullptr) {
-            if (number_ == static_cast<long>(arguments_.size())) return Status::End;
-            text = arguments_[static_cast<std::size_t>(number_++)];
+            if (number_ == static_cast<long>(arguments_->size())) return Status::End;
+            text = (*arguments_)[static_cast<std::size_t>(number_++)];
             return Status::Line;
         }
         const Status status = lines_.next(text);
@@ -301,19 +323,85 @@ public:
         return status;
     }
 
-    long number() const { return number_; }  // of the last text, from 1
-    std::string_view unit() const { return in_ == nullptr ? "argument" : "line"; }
+    // Of the last text, numbered from 1.
+    HandPlace place() const { return {file_, in_ == nullptr ? "argument" : "line", number_}; }
     bool blankIsNoHand() const { return in_ != nullptr; }
     // A person typing hands at a terminal.
     bool typed() const { return in_ != nullptr && isatty(fileno(in_)) != 0; }
     int readError() const { return lines_.readError(); }
 
 private:
-    const std::vector<std::string_view>& arguments_;
-    std::FILE* in_;  // null when the texts are the arguments
+    const std::vector<std::string_view>* arguments_ = nullptr;
+    std::FILE* in_ = nullptr;  // null when the texts are the arguments
+    std::string_view file_;
     long number_ = 0;
     BoundedLineReader lines_;
 };
+
+// What answering all the inputs came to.
+struct Outcome {
+    bool anyBad = false;      // a hand could not be read
+    bool unreadable = false;  // nor could an input, or part of it
+    bool writeFailed = false;
+    int writeError = 0;  // errno of the failed write
+};
+
+// The texts answered one after another, as they come.
+void answerEach(const AnalyzeOptions& options, HandTexts& texts, std::FILE* out, std::FILE* err, Outcome& outcome) {
+    AnswerWriter writer(out, err, texts.typed(), options.format);
+    std::string_view text;
+    for (HandTexts::Status status; (status = texts.next(text)) != HandTexts::Status::End;) {
+        if (status == HandTexts::Status::ReadError) break;
+        if (status == HandTexts::Status::TooLong) {
+            writer.error(texts.place(), tooLongProblem());
+            outcome.anyBad = true;
+            continue;
+        }
+        const HandParse parse = parseHand(text);
+        if (parse.cardCount == 0 && texts.blankIsNoHand()) continue;
+        if (parse.error != HandError::None) {
+            writer.error(texts.place(), describeHandError(parse));
+            outcome.anyBad = true;
+        } else {
+            writer.answer(parse.hand, options);
+        }
+    }
+    writer.flush();
+    if ((writer.failed() || std::fflush(out) != 0) && !outcome.writeFailed) {
+        outcome.writeFailed = true;
+        outcome.writeError = errno;
+    }
+}
+
+void sayUnreadable(std::string_view file, int error, std::FILE* err) {
+    const std::string name = file.empty() ? "standard input" : escapeControls(file);
+    std::fprintf(err, "%s: cannot read %s: %s\n", std::string(programName).c_str(), name.c_str(),
+                 std::strerror(error));
+}
+
+// The lines of in: in batches on every core, or as they come from a person typing them.
+// file: the name to give in errors, "" for standard input.
+void answerLines(const AnalyzeOptions& options, std::FILE* in, std::string_view file, std::FILE* out, std::FILE* err,
+                 Outcome& outcome) {
+    int readError = 0;
+    if (answersInBatches(options, in) || valuesInBatches(options, in)) {
+        const BatchOutcome batches = answerInBatches(options, in, out, err, 0, file);
+        outcome.anyBad |= batches.anyBad;
+        readError = batches.readError;
+        if ((batches.writeFailed || std::fflush(out) != 0) && !outcome.writeFailed) {
+            outcome.writeFailed = true;
+            outcome.writeError = batches.writeFailed ? batches.writeError : errno;
+        }
+    } else {
+        HandTexts texts(in, file);
+        answerEach(options, texts, out, err, outcome);
+        readError = texts.readError();
+    }
+    if (readError != 0) {
+        sayUnreadable(file, readError, err);
+        outcome.unreadable = true;
+    }
+}
 
 bool writeAll(const std::string& text, std::FILE* out) {
     return std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0;
@@ -322,55 +410,40 @@ bool writeAll(const std::string& text, std::FILE* out) {
 }  // namespace
 
 int runAnalyze(const AnalyzeOptions& options, std::FILE* in, std::FILE* out, std::FILE* err) {
-    bool anyBad = false;
-    bool writeFailed = false;
-    int readError = 0;
+    Outcome outcome;
     if (options.game) {
-        writeFailed = !writeAll(gameReport(analyseGame(DrawTables::build(), options.evSettings.schedule)), out);
-    } else if (answersInBatches(options, in) || valuesInBatches(options, in)) {
-        const BatchOutcome batches = answerInBatches(options, in, out, err);
-        anyBad = batches.anyBad;
-        readError = batches.readError;
-        writeFailed = batches.writeFailed || std::fflush(out) != 0;
-        if (batches.writeFailed) errno = batches.writeError;
+        if (!writeAll(gameReport(analyseGame(DrawTables::build(), options.evSettings.schedule)), out)) {
+            outcome.writeFailed = true;
+            outcome.writeError = errno;
+        }
     } else {
-        HandTexts texts(options.hands, in);
-        AnswerWriter writer(out, err, texts.typed());
-        std::string_view text;
-        for (HandTexts::Status status; (status = texts.next(text)) != HandTexts::Status::End;) {
-            if (status == HandTexts::Status::ReadError) {
-                readError = texts.readError();
-                break;
-            }
-            if (status == HandTexts::Status::TooLong) {
-                writer.error(texts.unit(), texts.number(), tooLongProblem());
-                anyBad = true;
+        if (!options.hands.empty()) {
+            HandTexts texts(options.hands);
+            answerEach(options, texts, out, err, outcome);
+        }
+        if (options.hands.empty() && options.files.empty()) answerLines(options, in, "", out, err, outcome);
+        for (const std::string_view file : options.files) {
+            if (outcome.writeFailed) break;
+            if (file == "-") {
+                answerLines(options, in, "", out, err, outcome);
                 continue;
             }
-            const HandParse parse = parseHand(text);
-            if (parse.cardCount == 0 && texts.blankIsNoHand()) continue;
-            if (parse.error != HandError::None) {
-                writer.error(texts.unit(), texts.number(), describeHandError(parse));
-                anyBad = true;
-            } else {
-                writer.answer(parse.hand, options);
+            std::FILE* opened = std::fopen(std::string(file).c_str(), "r");
+            if (opened == nullptr) {
+                sayUnreadable(file, errno, err);
+                outcome.unreadable = true;
+                continue;
             }
+            answerLines(options, opened, file, out, err, outcome);
+            std::fclose(opened);
         }
-        writer.flush();
-        writeFailed = writer.failed() || std::fflush(out) != 0;
     }
-    const int writeError = errno;
-    if (readError != 0) {
-        std::fprintf(err, "%s: cannot read standard input: %s\n", std::string(programName).c_str(),
-                     std::strerror(readError));
-        return 1;
-    }
-    if (writeFailed) {
+    if (outcome.writeFailed) {
         std::fprintf(err, "%s: cannot write the answers: %s\n", std::string(programName).c_str(),
-                     std::strerror(writeError));
+                     std::strerror(outcome.writeError));
         return 1;
     }
-    return anyBad ? 1 : 0;
+    return outcome.anyBad || outcome.unreadable ? 1 : 0;
 }
 
 int analyzeMain(int argc, const char* const* argv, std::FILE* in, std::FILE* out, std::FILE* err) {

@@ -47,7 +47,10 @@ struct AnalyzeOptions {
     bool payGiven = false;  // --pay was given
     AnswerFormat format = AnswerFormat::Text;  // of the answers and of --ev
     EvSettings evSettings;  // the pay table for --ev and --game, the hold --hold grades
-    std::vector<std::string_view> hands;  // hands given as arguments; none: read standard input
+    std::vector<std::string_view> hands;  // hands given as arguments
+    // Files of hands, one a line, answered after the hands given as arguments; "-" is standard
+    // input, which is read when neither hands nor files are given.
+    std::vector<std::string_view> files;
     // Printed after the standard fields, two blanks apart, or a tab in TSV; a JSON object
     // holds only its named fields.
     std::vector<AnswerColumn> columns;
@@ -74,17 +77,19 @@ void appendAnswerLine(const ParsedHand& hand, const std::vector<AnswerColumn>& c
 void appendHandValues(const ParsedHand& hand, const HoldCounts& counts, const AnalyzeOptions& options,
                       std::string& text);
 
-// "dealwise-analyze: line 4: unknown value ..." with its line end: where is "line" or
-// "argument", number counts from 1, problem is describeHandError's or tooLongProblem's.
-std::string handErrorLine(std::string_view where, long number, const std::string& problem);
+// "dealwise-analyze: hands.txt: line 4: unknown value ..." with its line end (no file for
+// the arguments and standard input); problem is describeHandError's or tooLongProblem's.
+std::string handErrorLine(const HandPlace& place, const std::string& problem);
 
 // No hand is anywhere near this long; a longer line is read to its end without being kept,
 // so memory stays flat whatever the input.
 inline constexpr std::size_t maxHandLineBytes = 4096;
 std::string tooLongProblem();
 
-// Answers every hand of the options, or every line of in when there are none. Returns 0, or
-// 1 when any hand could not be read (its error goes to err and the rest are still answered).
+// Answers every hand of the options, then every line of their files, or every line of in
+// when there are neither. Returns 0, or 1 when any hand or file could not be read (its error
+// goes to err, and with --format=json an object among the answers, and the rest are still
+// answered) or the answers could not be written.
 int runAnalyze(const AnalyzeOptions& options, std::FILE* in, std::FILE* out, std::FILE* err);
 
 // The whole program: 0, 1 for a hand that could not be read, 2 for a bad option.

@@ -26,6 +26,9 @@ std::string jsonCards(const DealtCards& cards, HeldSet held) {
     return jsonArray(list);
 }
 
+// Every object ends with the version of its format.
+std::string withVersion(JsonFields& fields) { return fields.number("version", jsonFormatVersion).object(); }
+
 struct ValuedHand {
     std::array<HoldValue, holdCount> values;
     std::array<HeldSet, holdCount> order;  // best first
@@ -66,13 +69,21 @@ void appendTsvAnswer(const DealtCards& cards, const Advice& advice, HandCategory
 
 void appendJsonAnswer(const DealtCards& cards, const Advice& advice, HandCategory category, std::string& line) {
     const HeldSet held = heldSetOf(advice.chartPlay);
-    line += JsonFields()
-                .written("cards", jsonCards(cards, heldAll))
-                .text("hold", holdPattern(held))
-                .written("held", jsonCards(cards, held))
-                .number("row", advice.row)
-                .text("category", categoryName(category))
-                .object();
+    JsonFields answer;
+    answer.written("cards", jsonCards(cards, heldAll))
+        .text("hold", holdPattern(held))
+        .written("held", jsonCards(cards, held))
+        .number("row", advice.row)
+        .text("category", categoryName(category));
+    line += withVersion(answer);
+}
+
+void appendJsonError(const HandPlace& place, std::string_view problem, std::string& line) {
+    JsonFields error;
+    error.text("error", problem);
+    if (!place.file.empty()) error.text("file", place.file);
+    error.number(place.unit, place.number);
+    line += withVersion(error);
 }
 
 std::string handValuesTsv(const DealtCards& cards, const HoldCounts& counts, const EvSettings& settings) {
@@ -129,7 +140,7 @@ std::string handValuesJson(const DealtCards& cards, const HoldCounts& counts, co
                                     .written("cost", hand.costText(*settings.playerHold))
                                     .object());
     }
-    return answer.object() + "\n";
+    return withVersion(answer) + "\n";
 }
 
 }  // namespace dw::tools

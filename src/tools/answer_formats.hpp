@@ -1,9 +1,12 @@
 #pragma once
 // The answers in forms other programs read: tab-separated fields (TSV), or one JSON object a
 // line. Their fields and the order of the fields are the program's interface, listed in its
-// help and its manual page: a field may be added at the end, never moved, renamed or dropped.
+// help and its manual page: a field may be added after the others (before "version", which
+// ends every JSON object), never moved, renamed or dropped.
 // Cards are written the one way, whatever way they were typed: value A 2-9 T J Q K, suit
-// c s d h ("Th" for "10H").
+// c s d h ("Th" for "10H"). Every JSON object ends with the version of its format, which goes
+// up when a field is added; a JSON Schema of each kind of object is installed with the
+// manual pages.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +23,9 @@ enum class AnswerFormat {
     Json,
 };
 
+// The "version" of every JSON object written.
+inline constexpr int jsonFormatVersion = 1;
+
 // "text", "tsv" or "json".
 std::optional<AnswerFormat> parseAnswerFormat(std::string_view name);
 
@@ -31,6 +37,21 @@ void appendTsvAnswer(const DealtCards& cards, const Advice& advice, HandCategory
 
 // {"cards": [...], "hold": "HDHHH", "held": [...], "row": 38, "category": "LowPair"}
 void appendJsonAnswer(const DealtCards& cards, const Advice& advice, HandCategory category, std::string& line);
+
+// ---- a hand that cannot be read --------------------------------------------------------------
+
+// Where it came from: the file named on the command line ("" for the arguments and standard
+// input), "line" or "argument", and its number from 1.
+struct HandPlace {
+    std::string_view file;
+    std::string_view unit;
+    long number = 0;
+};
+
+// {"error": "only 4 cards, a hand has five", "file": "hands.txt", "line": 4, "version": 1}
+// (no file for the arguments and standard input), so that a program reading the answers
+// finds one object for every hand it wrote.
+void appendJsonError(const HandPlace& place, std::string_view problem, std::string& line);
 
 // ---- every hold valued, each line ended -----------------------------------------------------
 

@@ -222,17 +222,25 @@ void answerRun(const AnalyzeOptions& options, const DrawTables* tables, std::str
 
 class Output {
 public:
-    Output(std::FILE* out, std::FILE* err) : out_(out), err_(err) {}
+    Output(std::FILE* out, std::FILE* err, AnswerFormat format, std::string_view file)
+        : out_(out), err_(err), format_(format), file_(file) {}
 
     // An error line goes out after the answers before it, so that both read in order when
-    // they share a terminal.
+    // they share a terminal; in JSON it is an answer too, in its place among them.
     void write(const RunAnswers& run, long firstLine) {
         std::size_t from = 0;
         for (const RunAnswers::Error& error : run.errors) {
             writeAnswers(std::string_view(run.answers).substr(from, error.at - from));
             from = error.at;
             const std::string problem = error.tooLong ? tooLongProblem() : describeHandError(error.parse);
-            std::fputs(handErrorLine("line", firstLine + error.line, problem).c_str(), err_);
+            const HandPlace place{file_, "line", firstLine + error.line};
+            if (format_ == AnswerFormat::Json) {
+                std::string object;
+                appendJsonError(place, problem, object);
+                writeAnswers(object + '\n');
+                if (std::fflush(out_) != 0) fail();
+            }
+            std::fputs(handErrorLine(place, problem).c_str(), err_);
             std::fflush(err_);
             outcome_.anyBad = true;
         }
@@ -257,6 +265,8 @@ private:
 
     std::FILE* out_;
     std::FILE* err_;
+    AnswerFormat format_;
+    std::string_view file_;
     BatchOutcome outcome_;
 };
 
@@ -276,7 +286,7 @@ void cutIntoRuns(std::string_view text, std::size_t bytesPerTask, std::vector<st
 
 bool linesOfNoTerminal(const AnalyzeOptions& options, std::FILE* in) {
     const int fd = fileno(in);
-    return options.hands.empty() && !options.game && (fd < 0 || isatty(fd) == 0);
+    return !options.game && (fd < 0 || isatty(fd) == 0);
 }
 
 }  // namespace
@@ -290,12 +300,12 @@ bool valuesInBatches(const AnalyzeOptions& options, std::FILE* in) {
 }
 
 BatchOutcome answerInBatches(const AnalyzeOptions& options, std::FILE* in, std::FILE* out, std::FILE* err,
-                             int threads) {
+                             int threads, std::string_view file) {
     const BatchSizes sizes = options.ev ? valueSizes : answerSizes;
     // Built once and only read after, so every thread counts from the same tables.
     const std::optional<DrawTables> tables =
         options.ev ? std::optional<DrawTables>(DrawTables::build()) : std::nullopt;
-    Output output(out, err);
+    Output output(out, err, options.format, file);
     long linesBefore = 0;  // lines answered so far
     std::string lines;
     std::vector<std::string_view> texts;

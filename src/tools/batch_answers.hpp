@@ -6,6 +6,7 @@
 // so a program that writes a hand and waits for its answer gets it. The values of every hold
 // (--ev) go the same way, in smaller runs: each hand's answer is a table of 32 lines.
 #include <cstdio>
+#include <string_view>
 
 #include "tools/analyze_cli.hpp"
 
@@ -24,8 +25,9 @@ struct BatchOutcome {
     int readError = 0;         // errno of a read that failed and ended the input, else 0
 };
 
-// As runAnalyze for such an input. threads 0: one per usable core.
+// As runAnalyze for such an input. threads 0: one per usable core; file: the input's name as
+// errors give it, "" for standard input.
 BatchOutcome answerInBatches(const AnalyzeOptions& options, std::FILE* in, std::FILE* out, std::FILE* err,
-                             int threads = 0);
+                             int threads = 0, std::string_view file = {});
 
 }  // namespace dw::tools

@@ -42,7 +42,10 @@ ProgramResult* InstalledCopy::installed = nullptr;
 TEST_F(InstalledCopy, EveryFileIsInItsStandardFolder) {
     for (const char* file : {"bin/dealwise", "bin/dealwise-analyze", "share/dealwise/dwsinstr.txt",
                              "share/dealwise/dwsinstr.doc", "share/doc/dealwise/README.md",
-                             "share/doc/dealwise/LICENSE", "share/doc/dealwise/copyright"}) {
+                             "share/doc/dealwise/LICENSE", "share/doc/dealwise/copyright",
+                             "share/doc/dealwise/schemas/dealwise-analyze-answer.schema.json",
+                             "share/doc/dealwise/schemas/dealwise-analyze-values.schema.json",
+                             "share/doc/dealwise/schemas/dealwise-analyze-error.schema.json"}) {
         EXPECT_TRUE(fs::is_regular_file(*prefix / file)) << file;
     }
     for (const char* page : {"share/man/man6/dealwise.6", "share/man/man1/dealwise-analyze.1"}) {

@@ -88,7 +88,7 @@ TEST(ManualPages, TheAnalyzersPageNamesEveryFieldItsJsonWrites) {
     for (auto m = std::sregex_iterator(json.begin(), json.end(), field); m != std::sregex_iterator(); ++m) {
         fields.insert((*m)[1]);
     }
-    EXPECT_EQ(fields.size(), 15u) << json;
+    EXPECT_EQ(fields.size(), 16u) << json;
     const std::string help = runProgram({analyzer, "--help"}).output;
     for (const std::string& name : fields) {
         EXPECT_TRUE(std::regex_search(source, std::regex("\n\\.IR? " + name + "( |\n)"))) << name;

@@ -43,17 +43,18 @@ TEST(AnswerFormats, AnAnswerHasItsFieldsInTheirOrder) {
     const Case cases[] = {
         {"Tc Ts Jd Qs Kh", "Tc Ts Jd Qs Kh\tHDHHH\tTc Jd Qs Kh\t38\tLowPair",
          R"({"cards": ["Tc", "Ts", "Jd", "Qs", "Kh"], "hold": "HDHHH", "held": ["Tc", "Jd", "Qs", "Kh"], "row": 38, )"
-         R"("category": "LowPair"})"},
+         R"("category": "LowPair", "version": 1})"},
         // cards written one way however they were typed
         {"10h jd qS KC 5h", "Th Jd Qs Kc 5h\tHHHHD\tTh Jd Qs Kc\t38\tNothing",
          R"({"cards": ["Th", "Jd", "Qs", "Kc", "5h"], "hold": "HHHHD", "held": ["Th", "Jd", "Qs", "Kc"], "row": 38, )"
-         R"("category": "Nothing"})"},
+         R"("category": "Nothing", "version": 1})"},
         // a draw of five holds nothing
         {"2c 4d 6h 8s 9c # junk", "2c 4d 6h 8s 9c\tDDDDD\t\t73\tNothing",
-         R"({"cards": ["2c", "4d", "6h", "8s", "9c"], "hold": "DDDDD", "held": [], "row": 73, "category": "Nothing"})"},
+         R"({"cards": ["2c", "4d", "6h", "8s", "9c"], "hold": "DDDDD", "held": [], "row": 73, "category": "Nothing", )"
+         R"("version": 1})"},
         {"Ah Kh Qh Jh Th", "Ah Kh Qh Jh Th\tHHHHH\tAh Kh Qh Jh Th\t1\tRoyalFlush",
          R"({"cards": ["Ah", "Kh", "Qh", "Jh", "Th"], "hold": "HHHHH", "held": ["Ah", "Kh", "Qh", "Jh", "Th"], )"
-         R"("row": 1, "category": "RoyalFlush"})"},
+         R"("row": 1, "category": "RoyalFlush", "version": 1})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hand);
@@ -73,13 +74,52 @@ TEST(AnswerFormats, AnAnswerHasItsFieldsInTheirOrder) {
     }
 }
 
-TEST(AnswerFormats, ErrorsStayOnStandardErrorInEveryFormat) {
-    for (const char* format : {"--format=tsv", "--format=json"}) {
-        SCOPED_TRACE(format);
-        const Outcome r = run({format}, "Tc Ts Jd Qs Kh\nTc Ts\n9s 9h 9d 9c Kd\n");
-        EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(linesOf(r.out).size(), 2u) << r.out;
-        EXPECT_EQ(r.err, "dealwise-analyze: line 2: only 2 cards, a hand has five\n");
+// A hand that cannot be read is said on standard error in every format; in JSON it is an
+// object among the answers too, in its place, so that a program that writes a hand and
+// reads the answers finds one for every hand, from arguments, lines and --ev alike.
+TEST(AnswerFormats, ABadHandIsAnErrorAndInJsonAnObjectInItsPlace) {
+    const std::string tooLong(5000, 'x');
+    struct Case {
+        std::vector<const char*> args;
+        std::string input;
+        std::vector<std::string> badObjects;  // JSON: what stands between the good answers
+        std::string err;
+    };
+    const Case cases[] = {
+        {{}, "Tc Ts Jd Qs Kh\nTc Ts\n9s 9h 9d 9c Kd\n",
+         {R"({"error": "only 2 cards, a hand has five", "line": 2, "version": 1})"},
+         "dealwise-analyze: line 2: only 2 cards, a hand has five\n"},
+        {{"Tc Ts Jd Qs Kh", "Tc Tc Jd Qs Kh", "9s 9h 9d 9c Kd"}, "",
+         {R"({"error": "the same card twice: \"Tc\" and \"Tc\"", "argument": 2, "version": 1})"},
+         "dealwise-analyze: argument 2: the same card twice: \"Tc\" and \"Tc\"\n"},
+        {{"--ev"}, "Tc Ts Jd Qs Kh\n\x1b[2Jc Ts Jd Qs Kh\n9s 9h 9d 9c Kd\n",
+         {R"j({"error": "unknown value in \"\\x1b[2Jc\" (values are A 2-9 T J Q K, or 10)", "line": 2, "version": 1})j"},
+         "dealwise-analyze: line 2: unknown value in \"\\x1b[2Jc\" (values are A 2-9 T J Q K, or 10)\n"},
+        {{}, "Tc Ts Jd Qs Kh\n" + tooLong + "\n9s 9h 9d 9c Kd\n",
+         {R"({"error": "longer than 4096 bytes, which no hand is", "line": 2, "version": 1})"},
+         "dealwise-analyze: line 2: longer than 4096 bytes, which no hand is\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.err);
+        for (const char* format : {"--format=tsv", "--format=json"}) {
+            SCOPED_TRACE(format);
+            std::vector<const char*> args = c.args;
+            args.push_back(format);
+            const Outcome r = run(args, c.input);
+            EXPECT_EQ(r.status, 1);
+            EXPECT_EQ(r.err, c.err);
+            const bool ev = !c.args.empty() && std::string_view(c.args[0]) == "--ev";
+            std::vector<std::string> lines = linesOf(r.out);
+            if (std::string_view(format) == "--format=tsv") {
+                EXPECT_EQ(lines.size(), ev ? 64u : 2u) << r.out;
+                EXPECT_EQ(r.out.find("error"), std::string::npos);
+                continue;
+            }
+            ASSERT_EQ(lines.size(), 3u) << r.out;
+            EXPECT_TRUE(lines[0].starts_with("{\"cards\": [\"Tc\", ")) << lines[0];
+            EXPECT_EQ(lines[1], c.badObjects[0]);
+            EXPECT_TRUE(lines[2].starts_with("{\"cards\": [\"9s\", ")) << lines[2];
+        }
     }
 }
 
@@ -203,7 +243,7 @@ TEST(AnswerFormats, EvInJsonHoldsTheFiguresOfTheTsvLines) {
             }
             EXPECT_NE(object.find("\"best\": \"" + first[1] + "\""), std::string::npos);
             EXPECT_NE(object.find("\"chart\": {\"hold\": \"" + chartHold + ", \"rule\": \""), std::string::npos);
-            EXPECT_TRUE(object.ends_with(", \"yours\": {\"hold\": \"DDDDD\", \"cost\": " + yoursCost + "}}"));
+            EXPECT_TRUE(object.ends_with(", \"yours\": {\"hold\": \"DDDDD\", \"cost\": " + yoursCost + "}, \"version\": 1}"));
         }
     }
 }

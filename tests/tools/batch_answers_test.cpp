@@ -47,7 +47,7 @@ Batch manyLines(int count) {
         const HandParse parse = parseHand(text);
         if (parse.cardCount == 0) continue;
         if (parse.error != HandError::None) {
-            batch.errors += handErrorLine("line", line, describeHandError(parse));
+            batch.errors += handErrorLine({"", "line", line}, describeHandError(parse));
         } else {
             appendAnswerLine(parse.hand, {}, batch.answers);
         }
@@ -177,7 +177,7 @@ TEST(BatchAnswers, EveryHoldIsValuedInBatchesInInputOrder) {
         const HandParse parse = parseHand(text);
         if (parse.cardCount == 0) continue;
         if (parse.error != HandError::None) {
-            errors += handErrorLine("line", line, describeHandError(parse));
+            errors += handErrorLine({"", "line", line}, describeHandError(parse));
         } else {
             appendHandValues(parse.hand, valuer.count(parse.hand.cards), options, answers);
         }
@@ -187,9 +187,14 @@ TEST(BatchAnswers, EveryHoldIsValuedInBatchesInInputOrder) {
         std::string expected;
         if (format == AnswerFormat::Json) {
             for (int line = 1; line <= lineCount; ++line) {
+                // In JSON a hand that cannot be read is an object in its place as well.
                 const HandParse parse = parseHand(hands[(line * 7) % 8]);
+                if (parse.cardCount == 0) continue;
                 if (parse.error == HandError::None) {
                     appendHandValues(parse.hand, valuer.count(parse.hand.cards), options, expected);
+                } else {
+                    appendJsonError({"", "line", line}, describeHandError(parse), expected);
+                    expected += '\n';
                 }
             }
         } else {
@@ -240,9 +245,6 @@ TEST(BatchAnswers, OnlyAnswerLinesOfAnInputThatIsNoTerminal) {
     ASSERT_NE(file, nullptr);
     AnalyzeOptions lines;
     EXPECT_TRUE(answersInBatches(lines, file));
-    AnalyzeOptions arguments;
-    arguments.hands = {"Tc Ts Jd Qs Kh"};
-    EXPECT_FALSE(answersInBatches(arguments, file));
     AnalyzeOptions values;
     values.ev = true;
     EXPECT_FALSE(answersInBatches(values, file));
@@ -262,9 +264,6 @@ TEST(BatchAnswers, TheValuesOfEveryHoldGoInBatchesForAnInputThatIsNoTerminal) {
     EXPECT_TRUE(valuesInBatches(values, file));
     AnalyzeOptions answers;
     EXPECT_FALSE(valuesInBatches(answers, file));
-    AnalyzeOptions arguments = values;
-    arguments.hands = {"Tc Ts Jd Qs Kh"};
-    EXPECT_FALSE(valuesInBatches(arguments, file));
     std::fclose(file);
 
     const PseudoTerminal pty;

@@ -20,7 +20,8 @@ namespace {
 
 class AnalyzerInPipes {
 public:
-    explicit AnalyzerInPipes(std::vector<std::string> arguments) {
+    // errorsAway: standard error goes to /dev/null instead of the test's own.
+    explicit AnalyzerInPipes(std::vector<std::string> arguments, bool errorsAway = false) {
         int toChild[2];
         int fromChild[2];
         if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0) return;
@@ -28,6 +29,7 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, toChild[0], 0);
         posix_spawn_file_actions_adddup2(&actions, fromChild[1], 1);
+        if (errorsAway) posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
         const std::string program = DEALWISE_BINARY_DIR "/dealwise-analyze";
         arguments.insert(arguments.begin(), program);
         std::vector<char*> argv;
@@ -118,6 +120,24 @@ TEST(Pipeline, EachAnswerComesOutBeforeTheNextHandIsWritten) {
         analyzer.closeInput();
         EXPECT_EQ(analyzer.readUntil("never"), "<end>");
         EXPECT_EQ(analyzer.exitStatus(), 0);
+    }
+}
+
+// In JSON a hand that cannot be read is answered too, by its error object, so that a script
+// reading only standard output gets an answer for it and goes on.
+TEST(Pipeline, ABadHandIsAnsweredInJsonBeforeTheNextIsWritten) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--format=json"}, {"--ev", "--format=json"}}) {
+        SCOPED_TRACE(arguments.front() + " " + arguments.back());
+        AnalyzerInPipes analyzer(arguments, true);
+        ASSERT_TRUE(analyzer.started());
+        analyzer.write("Tc Ts\n");
+        EXPECT_EQ(analyzer.readUntil("}\n"), "{\"error\": \"only 2 cards, a hand has five\", \"line\": 1, \"version\": 1}\n");
+        analyzer.write("9s 9h 9d 9c Kd\n");
+        EXPECT_TRUE(analyzer.readUntil("}\n").starts_with("{\"cards\": [\"9s\", "));
+        analyzer.closeInput();
+        EXPECT_EQ(analyzer.readUntil("never"), "<end>");
+        EXPECT_EQ(analyzer.exitStatus(), 1);
     }
 }
 
