@@ -32,6 +32,8 @@ bool dealDrilledHand(Game& game, Platform& pc) {
 }
 
 void showTheDrill(Game& game, Platform& pc) {
+    // previousHandMode, not the kind of the hand: a replay played right has left it, and the
+    // try-agains of that hand show the row.
     if (!drilling(game) || game.play.previousHandMode) return;
     const int line = drilledLineOnTable(game);
     drawLearnerRow(pc.screen(), drillRowText(line, game.learner.tally.lines[static_cast<std::size_t>(line)]));

@@ -15,8 +15,9 @@ constexpr int replaySettleSeconds = 1;
 
 Entry scoreHand(Game& game, Platform& pc) {
     if (!countsInTheSession(handKindOnTable(game))) {
-        // The end of a replay (or of the player's own cards) waits a second before its
-        // prompt; a try-again settles at once.
+        // While a put-aside hand waits to come back (after a replay or the player's own
+        // cards, and their try-agains) the settle comes a second later; any other try-again
+        // settles at once.
         if (game.table.restoreHandPending) waitSeconds(pc, replaySettleSeconds);
         return Entry::Settle;
     }
