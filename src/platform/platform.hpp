@@ -79,11 +79,15 @@ public:
     virtual void reseed(double seed) = 0;
 };
 
+// The PC timer that measures a tone's length ticks 18.2 times a second.
+inline constexpr double speakerTicksPerSecond = 18.2;
+
 class Speaker {
 public:
     virtual ~Speaker() = default;
     // Queued one deep: waits until the tone before has ended, starts this one and returns
-    // while it sounds. Frequencies at or above 15 kHz are silent rests of the same length.
+    // while it sounds, for `ticks` of the PC timer. Frequencies at or above 15 kHz are silent
+    // rests of the same length.
     virtual void playTone(int hertz, int ticks) = 0;
 };
 

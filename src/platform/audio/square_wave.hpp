@@ -6,8 +6,6 @@
 
 namespace dw {
 
-// The PC timer that measures tone lengths ticks 18.2 times a second.
-inline constexpr double speakerTicksPerSecond = 18.2;
 // From here up a tone is a rest: above hearing on the real speaker, and beyond what most
 // sample rates can carry without folding back into an audible pitch.
 inline constexpr int lowestSilentHertz = 15000;
