@@ -2,10 +2,10 @@
 // changes a setting in place.
 #include <array>
 #include <optional>
-#include <span>
 #include <string_view>
 
 #include "help/title_box.hpp"
+#include "presentation/placed_text.hpp"
 #include "presentation/styles.hpp"
 #include "session/change_machines.hpp"
 #include "session/key_waits.hpp"
@@ -17,60 +17,46 @@ namespace dw {
 
 namespace {
 
-struct Text {
-    int row;
-    int column;
-    Style role;
-    std::string_view text;
-};
-
 // Over the version line of the title box.
-constexpr Text heading{6, 26, style::highlight, "        OPTIONS MENU        "};
+constexpr PlacedText heading{6, 26, "        OPTIONS MENU        ", style::highlight};
 
-constexpr std::array<Text, 5> upperItems{{
-    {11, 31, style::prompt, "1  GAME HISTORY"},
-    {12, 31, style::prompt, "2  PLAY PREVIOUS HAND"},
-    {13, 31, style::prompt, "3  CHANGE MACHINES"},
-    {14, 31, style::prompt, "4  RESTART GAME"},
-    {15, 31, style::prompt, "5  CHANGE PLAY SPEED"},
+constexpr std::array<PlacedText, 5> upperItems{{
+    {11, 31, "1  GAME HISTORY", style::prompt},
+    {12, 31, "2  PLAY PREVIOUS HAND", style::prompt},
+    {13, 31, "3  CHANGE MACHINES", style::prompt},
+    {14, 31, "4  RESTART GAME", style::prompt},
+    {15, 31, "5  CHANGE PLAY SPEED", style::prompt},
 }};
 
 // Row 16 names both modes, the current one in red; drawn whole on entry and partly
 // overwritten when "6" switches.
-constexpr std::array<Text, 2> youPlayRow{{
-    {16, 31, style::prompt, "6  COMPUTER/"},
-    {16, 43, style::highlight, "YOU PLAY "},
+constexpr std::array<PlacedText, 2> youPlayRow{{
+    {16, 31, "6  COMPUTER/", style::prompt},
+    {16, 43, "YOU PLAY ", style::highlight},
 }};
-constexpr std::array<Text, 3> computerPlaysRow{{
-    {16, 31, style::prompt, "6          /YOU      "},
-    {16, 34, style::highlight, "COMPUTER"},
-    {16, 47, style::highlight, "PLAYS"},
+constexpr std::array<PlacedText, 3> computerPlaysRow{{
+    {16, 31, "6          /YOU      ", style::prompt},
+    {16, 34, "COMPUTER", style::highlight},
+    {16, 47, "PLAYS", style::highlight},
 }};
-constexpr std::array<Text, 2> switchToComputer{{
-    {16, 34, style::highlight, "COMPUTER     PLAYS"},
-    {16, 42, style::prompt, "/YOU"},
+constexpr std::array<PlacedText, 2> switchToComputer{{
+    {16, 34, "COMPUTER     PLAYS", style::highlight},
+    {16, 42, "/YOU", style::prompt},
 }};
-constexpr std::array<Text, 2> switchToYou{{
-    {16, 34, style::prompt, "COMPUTER"},
-    {16, 43, style::highlight, "YOU PLAY "},
+constexpr std::array<PlacedText, 2> switchToYou{{
+    {16, 34, "COMPUTER", style::prompt},
+    {16, 43, "YOU PLAY ", style::highlight},
 }};
 
-constexpr std::array<Text, 5> lowerItems{{
-    {17, 31, style::prompt, "7  DEAL YOUR OWN CARDS"},
-    {18, 31, style::prompt, "8  SOUND =  "},
-    {19, 31, style::prompt, "9  MAIN MENU"},
-    {23, 60, style::prompt, "Esc to quit"},
-    {23, 9, style::prompt, "Press Enter to play"},
+constexpr std::array<PlacedText, 5> lowerItems{{
+    {17, 31, "7  DEAL YOUR OWN CARDS", style::prompt},
+    {18, 31, "8  SOUND =  ", style::prompt},
+    {19, 31, "9  MAIN MENU", style::prompt},
+    {23, 60, "Esc to quit", style::prompt},
+    {23, 9, "Press Enter to play", style::prompt},
 }};
 
 constexpr int soundRow = 18, soundColumn = 42;
-
-void write(TextScreen& screen, std::span<const Text> texts) {
-    for (const Text& text : texts) {
-        useStyle(screen, text.role);
-        screen.printAt(text.row, text.column, text.text);
-    }
-}
 
 std::string_view soundLabel(SoundLevel level) {
     switch (level) {
@@ -99,14 +85,14 @@ void drawSoundLabel(const Game& game, TextScreen& screen) {
 void drawMenu(const Game& game, Platform& pc) {
     TextScreen& screen = pc.screen();
     drawTitleBox(pc);
-    write(screen, {&heading, 1});
-    write(screen, upperItems);
+    printText(screen, heading);
+    printTexts(screen, upperItems);
     if (game.play.playMode == PlayMode::YouPlay) {
-        write(screen, youPlayRow);
+        printTexts(screen, youPlayRow);
     } else {
-        write(screen, computerPlaysRow);
+        printTexts(screen, computerPlaysRow);
     }
-    write(screen, lowerItems);
+    printTexts(screen, lowerItems);
     drawSoundLabel(game, screen);
 }
 
@@ -116,11 +102,11 @@ void switchPlayMode(Game& game, TextScreen& screen) {
     if (play.playMode == PlayMode::YouPlay) {
         play.playMode = PlayMode::ComputerPlays;
         play.autoDeal = true;
-        write(screen, switchToComputer);
+        printTexts(screen, switchToComputer);
     } else {
         play.playMode = PlayMode::YouPlay;
         play.autoDeal = false;
-        write(screen, switchToYou);
+        printTexts(screen, switchToYou);
     }
     // The colour of the last word written stays in effect: the clock of the key loop is
     // drawn in it (blue after switching to computer plays, red after switching to you play)
