@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "text/terminal_text.hpp"
+#include "version/program_version.hpp"
 
 namespace dw {
 
@@ -12,7 +13,7 @@ std::string usageErrorLine(std::string_view program, std::string_view mistake) {
 }
 
 std::string versionText(std::string_view program) {
-    return std::string(program) + " " DEALWISE_VERSION "\n"
+    return std::string(program) + " " + std::string(programVersion) + "\n"
            "Copyright (c) " DEALWISE_COPYRIGHT "\n"
            "MIT licence: free to use, change and share, with no warranty.\n";
 }

@@ -3,10 +3,10 @@
 #include <cstdlib>
 
 #include "help/credits.hpp"
-#include "help/title_box.hpp"
 #include "presentation/banner.hpp"
 #include "presentation/pacing.hpp"
 #include "presentation/styles.hpp"
+#include "presentation/title_box.hpp"
 
 namespace dw {
 
@@ -64,7 +64,7 @@ void maybeTurn(Platform& pc, Symbol& symbol, int forwardChance, int backwardChan
 void drawBannerLines(TextScreen& screen, Style role) {
     useStyle(screen, role);
     screen.printAt(bannerRow, bannerColumn, bannerLine);
-    screen.printAt(versionRow, bannerColumn, versionLine);
+    screen.printAt(versionRow, bannerColumn, titleVersionLine());
 }
 
 void drawSymbol(TextScreen& screen, const CreditTrack& track, const Symbol& symbol) {

@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "help/title_box.hpp"
 #include "presentation/banner.hpp"
 #include "presentation/placed_text.hpp"
 #include "presentation/resting.hpp"
 #include "presentation/styles.hpp"
+#include "presentation/title_box.hpp"
 
 namespace dw {
 
@@ -68,7 +68,6 @@ constexpr int closingFirstRow = 20;
 
 constexpr std::string_view productName = "DEALWISE";
 constexpr int productRow = 3;
-constexpr std::string_view versionText = "Version 2.2";
 constexpr int versionRow = 4, versionColumn = 34;
 
 constexpr std::array<std::string_view, 12> rulesLines{{
@@ -100,7 +99,7 @@ void showCreditsPage(Game& game, Platform& pc) {
     pc.reseed(pc.secondsSinceMidnight());
     useStyle(screen, style::prompt);
     printTexts(screen, creditLines);
-    drawBanner(screen, frameTop, versionLine);
+    drawBanner(screen, frameTop, titleVersionLine());
     chaseRoundBanner(game, pc);
 }
 
@@ -125,7 +124,7 @@ void showRulesPage(Platform& pc) {
     screen.clear();
     useStyle(screen, style::highlight);
     screen.printAt(productRow, (TextScreen::columns - static_cast<int>(productName.size())) / 2 + 1, productName);
-    screen.printAt(versionRow, versionColumn, versionText);
+    screen.printAt(versionRow, versionColumn, shownVersionText());
     useStyle(screen, style::prompt);
     int row = rulesFirstRow;
     for (std::string_view text : rulesLines) screen.printAt(row++, rulesColumn, text);

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "help/title_box.hpp"
 #include "presentation/placed_text.hpp"
 #include "presentation/resting.hpp"
 #include "presentation/styles.hpp"
+#include "presentation/title_box.hpp"
 #include "session/entry_points.hpp"
 
 namespace dw {

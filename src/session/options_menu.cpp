@@ -4,9 +4,9 @@
 #include <optional>
 #include <string_view>
 
-#include "help/title_box.hpp"
 #include "presentation/placed_text.hpp"
 #include "presentation/styles.hpp"
+#include "presentation/title_box.hpp"
 #include "session/change_machines.hpp"
 #include "session/key_waits.hpp"
 #include "session/entry_points.hpp"

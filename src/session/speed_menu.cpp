@@ -3,11 +3,11 @@
 #include <array>
 #include <string_view>
 
-#include "help/title_box.hpp"
-#include "presentation/placed_text.hpp"
 #include "presentation/number_text.hpp"
 #include "presentation/pacing.hpp"
+#include "presentation/placed_text.hpp"
 #include "presentation/styles.hpp"
+#include "presentation/title_box.hpp"
 #include "session/key_waits.hpp"
 
 namespace dw {

@@ -18,7 +18,7 @@ const std::string game = DEALWISE_BINARY_DIR "/dealwise";
 const std::string analyzer = DEALWISE_BINARY_DIR "/dealwise-analyze";
 
 struct Page {
-    std::string file;     // under man/ in the source tree
+    std::string file;     // under man/ in the build tree, the version written in
     std::string program;  // the program it describes
 };
 
@@ -28,7 +28,7 @@ const Page pages[] = {
 };
 
 std::string sourceOf(const Page& page) {
-    std::ifstream in(DEALWISE_SOURCE_DIR "/man/" + page.file);
+    std::ifstream in(DEALWISE_BINARY_DIR "/man/" + page.file);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
@@ -57,7 +57,7 @@ TEST(ManualPages, RenderWithoutAWarning) {
         SCOPED_TRACE(page.file);
         // -ww: every warning groff knows; -z: the warnings alone, no page.
         const ProgramResult result =
-            runProgram({"groff", "-man", "-ww", "-z", "-Tutf8", DEALWISE_SOURCE_DIR "/man/" + page.file}, true);
+            runProgram({"groff", "-man", "-ww", "-z", "-Tutf8", DEALWISE_BINARY_DIR "/man/" + page.file}, true);
         EXPECT_EQ(result.status, 0);
         EXPECT_EQ(result.output, "");
     }

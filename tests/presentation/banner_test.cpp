@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "help/title_box.hpp"
 #include "platform/headless/headless_pc.hpp"
 #include "presentation/banner.hpp"
 #include "presentation/styles.hpp"
+#include "presentation/title_box.hpp"
 
 namespace dw::test {
 namespace {
