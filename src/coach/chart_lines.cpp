@@ -39,11 +39,40 @@ constexpr std::array<ChartLine, chartLineCount> lines{{
     {64, "Jack, queen and king: keep the three."},
     {65, "A jack and a ten of one suit."},
     {67, "Two face cards; with an ace beside them, keep only the faces."},
-    {69, "A queen and a ten of one suit, when the queen is the highest card."},
+    {69, "A queen and a ten of one suit, with no king or jack."},
     {70, "An ace and one face card: keep both."},
     {71, "One high card (jack, queen, king or ace): keep it alone."},
     {72, "Three to a straight flush with two gaps, all ten or lower."},
     {73, "None of these: throw all five away and draw five new cards."},
+}};
+
+// Where a line says several things, the part that decides a row: one or two pieces of the
+// line's own words, joined by a blank (the first letter a capital). Rows under an empty
+// clause, to the next one, decide by all the words of their line.
+struct Clause {
+    int firstRow;  // the rows from here up to the next clause's first row, within one line
+    std::string_view piece;
+    std::string_view more = "";
+};
+
+constexpr std::string_view otherStraightFlushDraws = "Other three-card straight flush draws:";
+
+constexpr std::array<Clause, 15> clauses{{
+    {1, "Royal flush, straight flush or full house: keep all five."},
+    {4, "Four of a kind: keep the four."},
+    {5, "Three of a kind: keep the three."},
+    {6, "Two pair: keep both pairs."},
+    {7, "Four to a royal flush: keep them"},
+    {10, "Four to a royal flush: keep them, even when that breaks up", "a flush"},
+    {13, ""},  // line 3 on: the whole line
+    {49, "Three to a straight flush with face cards (8 9 J, 9 10 Q, 8 J Q, 9 Q K)"},
+    {51, "three suited cards in a row from 3 4 5 up to 8 9 10."},
+    {52, ""},
+    {58, "Other three-card straight flush draws: one gap, ten or lower (4 5 7)"},
+    {59, otherStraightFlushDraws, "a face card on top of two gaps (7 8 J)"},
+    {60, otherStraightFlushDraws, "an ace with two of 2 3 4 5 of its suit"},
+    {61, otherStraightFlushDraws, "2 3 4 of one suit."},
+    {62, ""},
 }};
 
 constexpr bool coversEveryRowInOrder() {
@@ -61,6 +90,19 @@ int chartLineOfRow(int row) {
     const auto after = std::upper_bound(lines.begin(), lines.end(), row,
                                         [](int r, const ChartLine& line) { return r < line.firstRow; });
     return after == lines.begin() ? 1 : static_cast<int>(after - lines.begin());
+}
+
+std::string chartRowClause(int row) {
+    const auto after = std::upper_bound(clauses.begin(), clauses.end(), row,
+                                        [](int r, const Clause& clause) { return r < clause.firstRow; });
+    if (after == clauses.begin() || (after - 1)->piece.empty()) {
+        return std::string(chartLineText(chartLineOfRow(row)));
+    }
+    const Clause& clause = *(after - 1);
+    std::string text(clause.piece);
+    if (!clause.more.empty()) text += " " + std::string(clause.more);
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
 }
 
 std::string_view chartLineText(int line) {

@@ -74,7 +74,7 @@ TEST(HandReport, WhatTheChartCostsWhereItHoldsLess) {
     settings.playerHold = bestHeld;
     const std::string report = reportFor(hand, settings);
     EXPECT_TRUE(contains(report, "chart  DHHDD  Qc Kc  ")) << report;
-    EXPECT_TRUE(contains(report, "row 52 (2 suited face cards: the two highest), costs " +
+    EXPECT_TRUE(contains(report, "row 52 (2 suited face cards, the top two, ace aside), costs " +
                                      fiveCoinText(bestValue.scaled() - chartValue.scaled()) + " coins\n"))
         << report;
     EXPECT_TRUE(contains(report, "best   DHHHH  Qc Kc As Js  ")) << report;

@@ -189,7 +189,7 @@ TEST(AnswerFormats, EvInTsvIsTheTableOneFieldAHold) {
         EXPECT_EQ(fields[8], "52");
     }
     EXPECT_EQ(fieldsOf(lines.front())[6], "0.000000") << "the best hold gives up nothing";
-    EXPECT_NE(text.out.find("row 52 (2 suited face cards: the two highest), costs 0.151403 coins"), std::string::npos);
+    EXPECT_NE(text.out.find("row 52 (2 suited face cards, the top two, ace aside), costs 0.151403 coins"), std::string::npos);
     EXPECT_EQ(fieldsOf(lines[2])[6], "0.151403");
     EXPECT_NE(text.out.find("yours  HHHHH  2c Qc Kc As Js  0.000000 coins  costs 2.978723 coins"), std::string::npos);
     EXPECT_EQ(fieldsOf(lines.back())[6], "2.978723");
