@@ -63,10 +63,12 @@ struct Options {
 const std::vector<dw::Option<Options>>& optionTable() {
     static const std::vector<dw::Option<Options>> table{
         {"--coach", "", "",
-         "value every hold exactly: after each hand you play, and with P, a panel under the cards shows what your "
-         "hold was worth against the chart's and the best one (in coins back for the five coins bet), grades it "
-         "(best play, minor error under 0.05 coins, major error) and names the line of the chart that decided; "
-         "C on the Game History screen shows the session's figures, which are also printed when the game ends",
+         "value every hold exactly: after each hand you play, and with P, a panel under the cards shows the five "
+         "cards dealt and what your hold was worth against the chart's and, where the chart gives something up, "
+         "the best one (in coins back for the five coins bet); it says RIGHT or WRONG as the game judged, grades "
+         "a wrong hold by its cost against the chart's (minor under 0.05 coins, major), and names the line of "
+         "the chart that decides and the line your own hold is; C on the Game History screen shows the "
+         "session's figures, which are also printed when the game ends",
          dw::setsFlag(&Options::coach)},
         {"--drill", "", "",
          "deal two hands in three from the lines of the chart where your record shows your misses cost most "

@@ -213,7 +213,26 @@ const Row& firstRowThatHolds(const Terms& terms, std::index_sequence<rows...>) {
     return chart[static_cast<std::size_t>(first)];
 }
 
+// The cards a row's selection keeps of the hand, whether or not its condition holds.
+HoldMask selectionOf(const Row& row, const Terms& terms, const FiveValues& values, const FiveSuits& suits) {
+    HoldMask mask = holdAll;
+    bool earlierTen = false;
+    for (int i = 0; i < 5; ++i) {
+        mask[i] = keeps(row, terms, values[i], suits[i], earlierTen) ? 0 : 1;
+        if (values[i] == 10) earlierTen = true;
+    }
+    return mask;
+}
+
 }  // namespace
+
+int rowKeeping(const FiveValues& shownValues, const FiveSuits& shownSuits, const HoldMask& hold) {
+    const Terms terms = termsOf(analyseHand(shownValues, shownSuits));
+    for (const Row& row : chart) {
+        if (row.holds(terms) && selectionOf(row, terms, shownValues, shownSuits) == hold) return row.number;
+    }
+    return 0;
+}
 
 Advice adviseHand(const FiveValues& shownValues, const FiveSuits& shownSuits) {
     Advice advice;

@@ -46,4 +46,10 @@ struct Advice {
 
 Advice adviseHand(const FiveValues& shownValues, const FiveSuits& shownSuits);
 
+// The row a hold follows: the first, from the top, whose condition holds on the hand and whose
+// selection keeps exactly `hold`. It is the deciding row when `hold` is the chart's; a row
+// further down when the hand holds that holding too but an earlier row stands above it; 0
+// when no row of the chart keeps those cards of this hand.
+int rowKeeping(const FiveValues& shownValues, const FiveSuits& shownSuits, const HoldMask& hold);
+
 }  // namespace dw

@@ -28,24 +28,45 @@ std::string perHundredText(std::int64_t sum, int hands) {
     return decimalText(sum * 5 * perHands, drawDenominator * hands, 4) + " coins per 100 hands";
 }
 
+std::string mistakesText(const SessionFigures& figures) {
+    std::string text = std::to_string(figures.mistakes);
+    if (figures.mistakes == 0) return text;
+    text += "  (" + std::to_string(figures.majors) + " major, " + std::to_string(figures.minors) + " minor";
+    if (figures.teaching == Teaching::Chart) text += ", " + std::to_string(figures.freeMistakes) + " at no cost";
+    return text + ")";
+}
+
 }  // namespace
 
 std::vector<std::string> sessionFiguresLines(const SessionFigures& figures, std::size_t width) {
     std::vector<std::string> lines;
+    const bool chart = figures.teaching == Teaching::Chart;
+    lines.push_back(figureLine("Taught", chart ? "the chart's play (--teach chart)" : "the best play (--teach exact)"));
     const int hands = figures.handsJudged;
-    lines.push_back(figureLine("Hands judged", std::to_string(hands)));
+    lines.push_back(figureLine("Hands judged", std::to_string(hands) + "  (fresh, drilled and your own cards)"));
+    if (figures.secondLooks > 0) {
+        lines.push_back(figureLine("Try-agains and replays", std::to_string(figures.secondLooks) + "  (not counted)"));
+    }
+    if (figures.reviews > 0) {
+        lines.push_back(figureLine("Reviews of past mistakes", std::to_string(figures.reviews) + ", " +
+                                                                   std::to_string(figures.reviewsRight) + " right"));
+    }
     if (hands == 0) {
-        lines.push_back("No hand played yet: the figures start with the first hand you play.");
+        lines.push_back("No hand counted yet: the figures start with the first hand you play.");
         return lines;
     }
-    lines.push_back(figureLine("Without a chart mistake", std::to_string(figures.handsWithoutChartMistake()) + "  (" +
-                                                              decimalText(figures.handsWithoutChartMistake() * 100LL, hands, 1) +
-                                                              " %)"));
-    lines.push_back(figureLine("Lost against the best play", perHundredText(figures.lost, hands)));
-    lines.push_back(figureLine("  of which the chart gives up", perHundredText(figures.chartGaveUp, hands)));
-    lines.push_back(figureLine("Major errors (0.05 coins or more)", std::to_string(figures.majors)));
-    lines.push_back(figureLine("Minor errors (under 0.05 coins)", std::to_string(figures.minors)));
-    lines.push_back(figureLine("Best plays the chart calls wrong", std::to_string(figures.bestPlaysCalledWrong)));
+    lines.push_back(figureLine("Without a mistake", std::to_string(figures.handsWithoutMistake()) + "  (" +
+                                                        decimalText(figures.handsWithoutMistake() * 100LL, hands, 1) +
+                                                        " %)"));
+    lines.push_back(figureLine("Mistakes", mistakesText(figures)));
+    if (chart) {
+        lines.push_back(figureLine("Lost against the chart's hold", perHundredText(figures.lost, hands)));
+        lines.push_back(figureLine("Best play beats the chart by", perHundredText(figures.chartGivesUp, hands)));
+    } else {
+        lines.push_back(figureLine("Lost against the best play", perHundredText(figures.lost, hands)));
+        lines.push_back(
+            figureLine("  of which keeping the chart's", perHundredText(figures.lostKeepingTheChart, hands)));
+    }
 
     const std::vector<int> missed = figures.linesMissedMost(linesMissedShown);
     if (missed.empty()) {
@@ -55,10 +76,10 @@ std::vector<std::string> sessionFiguresLines(const SessionFigures& figures, std:
     lines.push_back("Chart lines missed most:");
     for (const int line : missed) {
         const LineMisses& misses = figures.byLine[static_cast<std::size_t>(line)];
-        const std::string tail =
-            "  " + timesText(misses.misses) + ", " + coinsText(misses.lost) + " coins";
-        const std::size_t room = width > tail.size() + 2 ? width - tail.size() - 2 : 0;
-        lines.push_back("  " + cutToWidth(std::to_string(line) + ". " + std::string(chartLineText(line)), room) + tail);
+        const std::string tail = "  " + timesText(misses.misses) + ", " + coinsText(misses.lost) + " coins";
+        const std::string head = "  " + std::to_string(line) + ". ";
+        const std::size_t room = width > head.size() + tail.size() ? width - head.size() - tail.size() : 0;
+        lines.push_back(head + cutToWidth(chartRowClause(misses.latestRow), room) + tail);
     }
     return lines;
 }

@@ -11,7 +11,8 @@ namespace dw {
 // How many chart lines the figures name.
 inline constexpr int linesMissedShown = 3;
 
-// Each line at most `width` characters; a chart line's words are cut to fit.
+// Each line at most `width` characters. A line missed is named by the clause of its latest
+// miss, cut to fit.
 std::vector<std::string> sessionFiguresLines(const SessionFigures& figures, std::size_t width);
 
 }  // namespace dw

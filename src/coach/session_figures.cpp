@@ -4,22 +4,31 @@
 
 namespace dw {
 
-void SessionFigures::add(const PlayAppraisal& play) {
+void SessionFigures::add(const PlayAppraisal& play, PlayCount count) {
+    switch (count) {
+        case PlayCount::SecondLook: ++secondLooks; return;
+        case PlayCount::Review:
+            ++reviews;
+            if (!play.wrong()) ++reviewsRight;
+            return;
+        case PlayCount::FirstPlay: break;
+    }
     ++handsJudged;
-    const std::int64_t cost = play.costAgainstBest();
+    const std::int64_t cost = play.costAgainstTaught();
     lost += cost;
-    chartGaveUp += play.deal.chartGivesUp();
+    chartGivesUp += play.deal.chartGivesUp();
+    if (play.yours.worth == play.deal.chart.worth) lostKeepingTheChart += cost;
+    if (!play.wrong()) return;
+    ++mistakes;
     switch (play.grade()) {
-        case ValueGrade::BestPlay: break;
+        case ValueGrade::BestPlay: ++freeMistakes; break;
         case ValueGrade::Minor: ++minors; break;
         case ValueGrade::Major: ++majors; break;
     }
-    if (!play.chartMistake) return;
-    ++chartMistakes;
-    if (cost == 0) ++bestPlaysCalledWrong;
     LineMisses& line = byLine[static_cast<std::size_t>(chartLineOfRow(play.deal.chartRow))];
     ++line.misses;
     line.lost += cost;
+    line.latestRow = play.deal.chartRow;
 }
 
 std::vector<int> SessionFigures::linesMissedMost(int count) const {

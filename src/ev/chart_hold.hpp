@@ -13,4 +13,7 @@ struct ChartHold {
 // by their shown place.
 ChartHold chartHold(const DealtCards& cards);
 
+// The chart row whose holding this hold is (see rowKeeping), 0 for none.
+int chartRowKeeping(const DealtCards& cards, HeldSet held);
+
 }  // namespace dw

@@ -3,53 +3,51 @@
 #include <string>
 
 #include "cards/card_text.hpp"
+#include "coach/chart_lines.hpp"
 #include "presentation/styles.hpp"
 
 namespace dw {
 
 namespace {
 
-// Columns of a hold's row: its label, its cards, its worth (right-aligned, then " coins")
-// and the remark, which may run to the end of the row.
+// Columns of a hold's row: its label, the five cards dealt (those it keeps marked), its
+// worth right-aligned, and the remark, which runs to the end of the row.
 constexpr int labelColumn = 2;
-constexpr int cardsColumn = 9;
-constexpr int worthColumn = 28;
+constexpr int cardsColumn = 8;
+constexpr int worthColumn = 26;
 constexpr std::size_t worthWidth = 9;
-constexpr int remarkColumn = 45;
+constexpr int remarkColumn = TextScreen::columns - static_cast<int>(panelRemarkWidth) + 1;
 constexpr int captionColumn = 2;
-constexpr std::size_t captionWidth = TextScreen::columns - captionColumn;
+static_assert(worthColumn + static_cast<int>(worthWidth) < remarkColumn, "the worth and the remark must not meet");
+static_assert(captionColumn - 1 + longestClause <= TextScreen::columns, "a clause must fit its row");
 
-// The held cards, each its value and suit glyph, in shown order; "none" when all are drawn.
-void drawHeldCards(TextScreen& screen, int row, const PanelHold& hold) {
+// The five cards, each its value and suit glyph, a blank apart; the ones the hold keeps dark.
+// At most four tens among them: 4 x 3 + 2 + 4 blanks = 18 columns, up to the worth.
+void drawDealtCards(TextScreen& screen, int row, const PanelHold& hold) {
     screen.locate(row, cardsColumn);
-    bool first = true;
     for (int i = 0; i < 5; ++i) {
-        if ((hold.held >> i & 1) == 0) continue;
         const Card card = hold.cards[static_cast<std::size_t>(i)];
+        const bool held = (hold.held >> i & 1) != 0;
+        const bool red = isRedSuit(cardSuit(card));
         useStyle(screen, style::cardFace);
-        if (!first) screen.print(" ");
-        first = false;
-        useStyle(screen, isRedSuit(cardSuit(card)) ? style::redSuit : style::cardFace);
+        if (i > 0) screen.print(" ");
+        useStyle(screen, held ? (red ? style::heldRedSuit : style::heldCardFace) : (red ? style::redSuit : style::cardFace));
         screen.print(valueShown(cardValue(card)));
         screen.print(std::string(1, static_cast<char>(suitGlyph(cardSuit(card)))));
-    }
-    if (first) {
-        useStyle(screen, style::prompt);
-        screen.print("none");
     }
 }
 
 void drawHold(TextScreen& screen, int row, const PanelHold& hold) {
     useStyle(screen, style::prompt);
     screen.printAt(row, labelColumn, hold.label);
-    drawHeldCards(screen, row, hold);
+    drawDealtCards(screen, row, hold);
     useStyle(screen, style::prompt);
     const std::string worth = hold.worth.size() < worthWidth
                                   ? std::string(worthWidth - hold.worth.size(), ' ') + hold.worth
                                   : hold.worth;
-    screen.printAt(row, worthColumn, worth + " coins");
+    screen.printAt(row, worthColumn, worth);
     useStyle(screen, hold.remarkWarns ? style::highlight : style::prompt);
-    screen.printAt(row, remarkColumn, hold.remark.substr(0, TextScreen::columns - remarkColumn + 1));
+    screen.printAt(row, remarkColumn, hold.remark.substr(0, panelRemarkWidth));
 }
 
 void blankRow(TextScreen& screen, int row) {
@@ -67,7 +65,7 @@ void drawCoachPanel(TextScreen& screen, const CoachPanel& panel) {
         drawHold(screen, coachHoldRows[i], panel.holds[i]);
     }
     useStyle(screen, style::prompt);
-    screen.printAt(coachChartLineRow, captionColumn, chartLineCaption(panel.chartLine, captionWidth));
+    screen.printAt(coachChartLineRow, captionColumn, panel.clause.substr(0, longestClause));
 
     screen.restorePen(pen);
 }

@@ -14,7 +14,9 @@ inline constexpr int blue = 1;
 inline constexpr int green = 2;
 inline constexpr int red = 4;
 inline constexpr int lightGrey = 7;
+inline constexpr int lightRed = 12;
 inline constexpr int yellow = 14;
+inline constexpr int white = 15;
 
 }  // namespace color
 
@@ -35,6 +37,10 @@ inline constexpr Style text{color::black, ground};
 inline constexpr Style cardFace{color::black, ground};
 // The marks of hearts and diamonds.
 inline constexpr Style redSuit{color::red, ground};
+// A card a hold keeps, among the five the coach's panel shows: dark, as if lifted off the
+// table, so it stands out without colour too.
+inline constexpr Style heldCardFace{color::white, color::black};
+inline constexpr Style heldRedSuit{color::lightRed, color::black};
 // What the player reads and answers: prompts, menus, frames, counters, messages.
 inline constexpr Style prompt{color::blue, ground};
 // What must catch the eye: banners, warnings, the setting or choice in force.

@@ -4,6 +4,7 @@
 #include "presentation/coach_panel.hpp"
 #include "session/recording.hpp"
 #include "session/table_for_coach.hpp"
+#include "state/hand_kind_on_table.hpp"
 
 namespace dw {
 
@@ -11,6 +12,11 @@ namespace {
 
 DealAppraisal appraiseTable(const Game& game, const TableForCoach& table) {
     return appraiseDeal(table.cards, game.coach.engine->count(table.cards), table.chartHeld, table.chartRow);
+}
+
+// The coach's figures count what the learner's progress counts: first plays.
+PlayCount playCountOnTable(const Game& game) {
+    return isFirstPlay(handKindOnTable(game)) ? PlayCount::FirstPlay : PlayCount::SecondLook;
 }
 
 bool coaching(const Game& game) { return game.coach.enabled && game.coach.engine != nullptr; }
@@ -25,7 +31,7 @@ bool valuing(const Game& game) {
 
 void coachTheCorrectPlay(Game& game, Platform& pc) {
     if (!coaching(game)) return;
-    drawCoachPanel(pc.screen(), advicePanel(appraiseTable(game, tableForCoach(game))));
+    drawCoachPanel(pc.screen(), advicePanel(appraiseTable(game, tableForCoach(game)), game.coach.teaching));
 }
 
 void coachTheComputersPlay(Game& game, Platform& pc) { coachTheCorrectPlay(game, pc); }
@@ -33,9 +39,10 @@ void coachTheComputersPlay(Game& game, Platform& pc) { coachTheCorrectPlay(game,
 void coachThePlayersPlay(Game& game, Platform& pc, bool chartMistake) {
     if (!valuing(game)) return;
     const TableForCoach table = tableForCoach(game);
-    const PlayAppraisal play = appraisePlay(appraiseTable(game, table), table.playerHeld, chartMistake);
+    const PlayAppraisal play =
+        appraisePlay(appraiseTable(game, table), table.playerHeld, chartMistake, game.coach.teaching);
     if (coaching(game)) {
-        game.coach.figures.add(play);
+        game.coach.figures.add(play, playCountOnTable(game));
         drawCoachPanel(pc.screen(), verdictPanel(play));
     }
     recordThePlay(game, pc, play);

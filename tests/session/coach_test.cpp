@@ -28,12 +28,31 @@ std::string worthOf(std::string_view ten, const char* hold) {
     return coinsText(appraise(ten.substr(0, 14)).worthOf(heldOf(hold)).worth);
 }
 
-// The right-aligned worth of a panel row, nine columns wide, then " coins".
-std::string worthColumn(const std::string& worth) { return std::string(9 - worth.size(), ' ') + worth + " coins"; }
+DealAppraisal dealOf(std::string_view ten) { return appraise(ten.substr(0, 14)); }
 
-std::string holdRow(const std::string& label, const std::string& cards, const std::string& worth,
+// What a hold costs against the chart's, as the panel writes it.
+std::string costOf(std::string_view ten, const char* hold) {
+    const DealAppraisal deal = dealOf(ten);
+    return differenceText(deal.chart.worth - deal.worthOf(heldOf(hold)).worth);
+}
+
+// The five cards dealt as the panel shows them: value and glyph, a blank apart.
+std::string dealtCards(std::string_view ten) {
+    const std::string glyphs[] = {"", club, spade, diamond, heart};
+    std::string text;
+    for (const Card card : dealOf(ten).cards) {
+        if (!text.empty()) text += ' ';
+        text += std::string(valueShown(cardValue(card))) + glyphs[cardSuit(card)];
+    }
+    return text;
+}
+
+// The right-aligned worth of a panel row, nine columns wide.
+std::string worthColumn(const std::string& worth) { return std::string(9 - worth.size(), ' ') + worth; }
+
+std::string holdRow(const std::string& label, std::string_view ten, const std::string& worth,
                     const std::string& remark) {
-    return rowWith({{2, label}, {9, cards}, {28, worthColumn(worth)}, {45, remark}});
+    return rowWith({{2, label}, {8, dealtCards(ten)}, {26, worthColumn(worth)}, {36, remark}});
 }
 
 struct Deal {
@@ -99,43 +118,41 @@ TEST(CoachInPlay, APlayedHandIsJudgedInTheRowsTheTableLeavesFree) {
         Deal deal;
         std::string_view keys;
         std::string row21, row22, row24;
-        int chartLine;
+        int chartRow;
     };
-    const std::string lowPairChart = "5" + club + " 5" + diamond;
-    const std::string quadsAll = "9" + spade + " 9" + heart + " 9" + diamond + " 9" + club + " K" + diamond;
-    const std::string quadsFour = "9" + spade + " 9" + heart + " 9" + diamond + " 9" + club;
-    const std::string faces = "Q" + club + " K" + club;
-    const std::string facesAndAce = "Q" + club + " K" + club + " A" + spade + " J" + spade;
-    const std::string run4 = "K" + club + " Q" + diamond + " J" + spade + " 10" + heart;
-    const DealAppraisal pair = appraise(lowPair.substr(0, 14));
-    const DealAppraisal better = appraise(betterThanChart.substr(0, 14));
-    const std::string pairCost = differenceText(pair.best.worth - pair.worthOf(heldOf("DDDDD")).worth);
+    const DealAppraisal better = dealOf(betterThanChart);
     const std::string gain = differenceText(better.chartGivesUp());
     const Case cases[] = {
         {"a wrong play", {lowPair}, " ",
-         holdRow("YOURS", "none", worthOf(lowPair, "DDDDD"), "MAJOR: " + pairCost + " below the best"),
-         holdRow("CHART", lowPairChart, worthOf(lowPair, "DHDHD"), "a best hold"), std::string(80, ' '), 9},
+         holdRow("YOURS", lowPair, worthOf(lowPair, "DDDDD"),
+                 "WRONG, MAJOR: " + costOf(lowPair, "DDDDD") + " below the chart's hold"),
+         holdRow("CHART", lowPair, worthOf(lowPair, "DHDHD"), "line 9; yours is line 26, below it"),
+         std::string(80, ' '), 39},
         {"the kicker kept with four of a kind", {quads}, "cvbnm ",
-         holdRow("YOURS", quadsAll, "125.0000", "BEST PLAY; the chart keeps others"),
-         holdRow("CHART", quadsFour, "125.0000", "a best hold"), std::string(80, ' '), 1},
+         holdRow("YOURS", quads, "125.0000", "WRONG by the chart, though worth as much"),
+         holdRow("CHART", quads, "125.0000", "line 1; yours is no line of the chart"), std::string(80, ' '), 4},
+        // Four cards to a royal or a straight are not in these: A Q K J of mixed suits, a ten
+        // to make the straight (4 of the 47), a pair of jacks or better (12).
         {"a hold better than the chart's", {betterThanChart}, "vbnm ",
-         holdRow("YOURS", facesAndAce, worthOf(betterThanChart, "DHHHH"), "BEST PLAY, above the chart's hold"),
-         holdRow("CHART", faces, worthOf(betterThanChart, "DHHDD"), "yours is " + gain + " above it"),
-         holdRow("BEST", facesAndAce, worthOf(betterThanChart, "DHHHH"), "the chart gives up " + gain + " here"), 14},
+         holdRow("YOURS", betterThanChart, worthOf(betterThanChart, "DHHHH"),
+                 "WRONG by the chart, though " + gain + " more"),
+         holdRow("CHART", betterThanChart, worthOf(betterThanChart, "DHHDD"), "line 14; yours is line 15, below it"),
+         holdRow("BEST", betterThanChart, worthOf(betterThanChart, "DHHHH"),
+                 "+" + gain + ": pays 34.0 %, straight 1 in 11.8"),
+         52},
         {"the correct play", {straightDraw}, "cvbn ",
-         holdRow("YOURS", run4, worthOf(straightDraw, "HHHHD"), "BEST PLAY"),
-         holdRow("CHART", run4, worthOf(straightDraw, "HHHHD"), "the hold you kept"), std::string(80, ' '), 8},
+         holdRow("YOURS", straightDraw, worthOf(straightDraw, "HHHHD"), "RIGHT: the chart's hold"),
+         holdRow("CHART", straightDraw, worthOf(straightDraw, "HHHHD"), "line 8, the hold you kept"),
+         std::string(80, ' '), 38},
         {"a try-again", {acesUp, true}, "cv ",
-         holdRow("YOURS", "A" + club + " A" + diamond, worthOf(acesUp, "HHDDD"), "BEST PLAY"),
-         holdRow("CHART", "A" + club + " A" + diamond, worthOf(acesUp, "HHDDD"), "the hold you kept"),
-         std::string(80, ' '), 5},
+         holdRow("YOURS", acesUp, worthOf(acesUp, "HHDDD"), "RIGHT: the chart's hold"),
+         holdRow("CHART", acesUp, worthOf(acesUp, "HHDDD"), "line 5, the hold you kept"), std::string(80, ' '),
+         22},
         {"a replayed hand", {acesUp, false, true}, "c ",
-         holdRow("YOURS", "A" + club, worthOf(acesUp, "HDDDD"),
-                 "MAJOR: " + differenceText(appraise(acesUp.substr(0, 14)).best.worth -
-                                            appraise(acesUp.substr(0, 14)).worthOf(heldOf("HDDDD")).worth) +
-                     " below the best"),
-         holdRow("CHART", "A" + club + " A" + diamond, worthOf(acesUp, "HHDDD"), "a best hold"),
-         std::string(80, ' '), 5},
+         holdRow("YOURS", acesUp, worthOf(acesUp, "HDDDD"),
+                 "WRONG, MAJOR: " + costOf(acesUp, "HDDDD") + " below the chart's hold"),
+         holdRow("CHART", acesUp, worthOf(acesUp, "HHDDD"), "line 5; yours is no line of the chart"),
+         std::string(80, ' '), 22},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -146,22 +163,45 @@ TEST(CoachInPlay, APlayedHandIsJudgedInTheRowsTheTableLeavesFree) {
         EXPECT_EQ(pair.row(21), c.row21);
         EXPECT_EQ(pair.row(22), c.row22);
         EXPECT_EQ(pair.row(24), c.row24);
-        const std::string caption = chartLineCaption(c.chartLine, 78);
-        EXPECT_EQ(pair.row(25), rowWith({{2, caption}}));
-        // Red suits in red, the others in black; the words in the prompts' blue.
+        EXPECT_EQ(pair.row(25), rowWith({{2, chartRowClause(c.chartRow)}}));
+        // The words in the prompts' blue.
         EXPECT_EQ(pair.coached.foreground(21, 2), color::blue);
     }
 }
 
-TEST(CoachInPlay, RedSuitsAreRedAndAWarningStandsOut) {
+// The figures count first plays, as the learner's progress does: a try-again and a replay
+// are judged and shown, and counted apart.
+TEST(CoachInPlay, SecondLooksAreCountedApart) {
+    for (const Deal& deal : {Deal{acesUp, true}, Deal{acesUp, false, true}, Deal{acesUp}}) {
+        Pair pair(deal);
+        pair.press("cv ");
+        pair.run(Entry::HoldSelection, Entry::Draw);
+        const SessionFigures& figures = pair.coached.game.coach.figures;
+        const bool secondLook = deal.tryAgain || deal.previousHand;
+        EXPECT_EQ(figures.handsJudged, secondLook ? 0 : 1);
+        EXPECT_EQ(figures.secondLooks, secondLook ? 1 : 0);
+    }
+}
+
+TEST(CoachInPlay, TheCardsKeptStandOutAndAWarningToo) {
     Pair pair({lowPair});
     pair.press(" ");
     pair.run(Entry::HoldSelection, Entry::Draw);
-    // CHART 5c 5d: the club black, the diamond red; the YOURS remark is a major error.
-    EXPECT_EQ(pair.coached.foreground(22, 10), color::black);
-    EXPECT_EQ(pair.coached.foreground(22, 13), color::red);
-    EXPECT_EQ(pair.coached.foreground(21, 45), color::red);
-    EXPECT_EQ(pair.coached.foreground(22, 45), color::blue);
+    // CHART 6d 5c Jh 5d 2s, keeping the fives: the cards drawn on the ground, red suits red;
+    // the cards kept dark, the diamond in light red.
+    const TextScreen& screen = pair.coached.pc.screen();
+    EXPECT_EQ(screen.cell(22, 8).foreground, color::red);
+    EXPECT_EQ(screen.cell(22, 8).background, color::lightGrey);
+    EXPECT_EQ(screen.cell(22, 11).foreground, color::white);
+    EXPECT_EQ(screen.cell(22, 11).background, color::black);
+    EXPECT_EQ(screen.cell(22, 17).foreground, color::lightRed);
+    EXPECT_EQ(screen.cell(22, 17).background, color::black);
+    EXPECT_EQ(screen.cell(22, 20).foreground, color::black);
+    EXPECT_EQ(screen.cell(22, 20).background, color::lightGrey);
+    // YOURS draws all five: none of them dark. Its remark is a warning; the chart's is not.
+    EXPECT_EQ(screen.cell(21, 11).background, color::lightGrey);
+    EXPECT_EQ(pair.coached.foreground(21, 36), color::red);
+    EXPECT_EQ(pair.coached.foreground(22, 36), color::blue);
 }
 
 TEST(CoachInPlay, TheCorrectPlayShownWithPIsValuedToo) {
@@ -169,14 +209,14 @@ TEST(CoachInPlay, TheCorrectPlayShownWithPIsValuedToo) {
     pair.press("p");  // and then the script runs out with the hand still to play
     pair.run(Entry::HoldSelection, Entry::Exit);
     pair.expectNothingElseChanged();
-    const DealAppraisal deal = appraise(betterThanChart.substr(0, 14));
-    const std::string faces = "Q" + club + " K" + club;
-    const std::string facesAndAce = "Q" + club + " K" + club + " A" + spade + " J" + spade;
-    EXPECT_EQ(pair.row(21), holdRow("CHART", faces, coinsText(deal.chart.worth),
-                                    "the chart gives up " + differenceText(deal.chartGivesUp()) + " here"));
-    EXPECT_EQ(pair.row(22), holdRow("BEST", facesAndAce, coinsText(deal.best.worth), ""));
+    const DealAppraisal deal = dealOf(betterThanChart);
+    const std::string gain = differenceText(deal.chartGivesUp());
+    EXPECT_EQ(pair.row(21), holdRow("CHART", betterThanChart, coinsText(deal.chart.worth),
+                                    "line 14, " + gain + " below the best"));
+    EXPECT_EQ(pair.row(22), holdRow("BEST", betterThanChart, coinsText(deal.best.worth),
+                                    "+" + gain + ": pays 34.0 %, straight 1 in 11.8"));
     EXPECT_EQ(pair.row(24), std::string(80, ' '));
-    EXPECT_EQ(pair.row(25), rowWith({{2, chartLineCaption(14, 78)}}));
+    EXPECT_EQ(pair.row(25), rowWith({{2, chartRowClause(52)}}));
     // The prompts of the hold selection are all still there.
     EXPECT_EQ(pair.coached.text(15, 25, 32), "* Press P for the correct play *");
     EXPECT_EQ(pair.coached.game.coach.figures.handsJudged, 0);
@@ -186,10 +226,9 @@ TEST(CoachInPlay, TheComputersPlayShowsTheChartsHold) {
     Pair pair({straightDraw, false, false, PlayMode::ComputerPlays});
     pair.run(Entry::ComputerPlays, Entry::Draw);
     pair.expectNothingElseChanged();
-    const std::string run4 = "K" + club + " Q" + diamond + " J" + spade + " 10" + heart;
-    EXPECT_EQ(pair.row(21), holdRow("CHART", run4, worthOf(straightDraw, "HHHHD"), "a best hold"));
+    EXPECT_EQ(pair.row(21), holdRow("CHART", straightDraw, worthOf(straightDraw, "HHHHD"), "line 8, a best hold"));
     EXPECT_EQ(pair.row(22), std::string(80, ' '));
-    EXPECT_EQ(pair.row(25), rowWith({{2, chartLineCaption(8, 78)}}));
+    EXPECT_EQ(pair.row(25), rowWith({{2, chartRowClause(38)}}));
     EXPECT_EQ(pair.coached.game.coach.figures.handsJudged, 0);
 }
 
@@ -199,8 +238,8 @@ TEST(CoachInPlay, ASessionsFiguresOnTheirPageAndBesideTheGameHistory) {
     PlayTable table;
     switchCoachOn(table.game);
     const std::pair<std::string_view, std::string_view> hands[] = {
-        {lowPair, " "},        // major error, a chart mistake
-        {quads, "cvbnm "},     // the chart calls it wrong; worth as much as the best
+        {lowPair, " "},        // a major error
+        {quads, "cvbnm "},     // the chart calls it wrong; worth as much as its hold
         {straightDraw, "cvbn "},
     };
     for (const auto& [hand, keys] : hands) {
@@ -214,10 +253,10 @@ TEST(CoachInPlay, ASessionsFiguresOnTheirPageAndBesideTheGameHistory) {
     }
     const SessionFigures& figures = table.game.coach.figures;
     EXPECT_EQ(figures.handsJudged, 3);
-    EXPECT_EQ(figures.chartMistakes, 2);
+    EXPECT_EQ(figures.mistakes, 2);
     EXPECT_EQ(table.game.stats.mistakes, 2);
     EXPECT_EQ(figures.majors, 1);
-    EXPECT_EQ(figures.bestPlaysCalledWrong, 1);
+    EXPECT_EQ(figures.freeMistakes, 1);
 
     // The Game History names the page; C opens it, any key then goes back to the history.
     table.pressLater("c", 0.5);
@@ -230,7 +269,7 @@ TEST(CoachInPlay, ASessionsFiguresOnTheirPageAndBesideTheGameHistory) {
         SCOPED_TRACE(lines[i]);
         EXPECT_EQ(table.text(10 + static_cast<int>(i), 5, static_cast<int>(lines[i].size())), lines[i]);
     }
-    EXPECT_EQ(table.text(10, 5, 35), "Hands judged                      3");
+    EXPECT_EQ(table.text(11, 5, 35), "Hands judged                      3");
     EXPECT_EQ(table.text(23, 9, 25), "Press any key to continue");
     EXPECT_EQ(table.text(6, 25, 30), "        Coach's figures       ");
 }
