@@ -3,7 +3,7 @@
 # minimal Debian is made by debootstrap in a folder of the build; in it, as root in a chroot:
 #   apt-get install ./dealwise_*.deb          (apt fetches what the package depends on)
 # and then from a folder of its own, far from where the package put anything:
-#   dealwise --version
+#   dealwise --version                        (the game from /usr/games)
 #   dealwise-analyze "Tc Ts Jd Qs Kh"
 #   dealwise-analyze --game
 #   dealwise in a terminal (tmux), as far as the first page of its instructions
@@ -24,7 +24,7 @@ source scripts/ensure_packages.sh
 ensure_packages debootstrap
 
 deb=${1:-}
-[ -n "$deb" ] || deb=$(scripts/build_deb.sh | tail -n 1)
+[ -n "$deb" ] || deb=$(scripts/build_deb.sh)
 deb=$(realpath "$deb")
 suite=${DEALWISE_CHECK_SUITE:-$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")}
 mirror=${DEALWISE_CHECK_MIRROR:-http://deb.debian.org/debian}
@@ -62,13 +62,17 @@ apt-get install -y --no-install-recommends "./$(basename "$deb")" >/tmp/apt.log 
     { tail -n 20 /tmp/apt.log; fail "apt-get install"; }
 grep -E '^(Setting up|Unpacking) ' /tmp/apt.log
 dpkg-query -W -f='${Package} ${Version} ${Status}\nDepends: ${Depends}\n' dealwise
-ls /usr/share/doc/dealwise /usr/share/dealwise /usr/share/man/man6/dealwise.6.gz /usr/share/man/man1/dealwise-analyze.1.gz
+ls /usr/games/dealwise /usr/bin/dealwise-analyze /usr/share/doc/dealwise /usr/share/games/dealwise \
+    /usr/share/man/man6/dealwise.6.gz /usr/share/man/man1/dealwise-analyze.1.gz \
+    /usr/share/applications/dealwise.desktop /usr/share/bash-completion/completions/dealwise
 
+# A player's PATH has the games in it; root's has not.
+export PATH=$PATH:/usr/games
 mkdir -p /home/player
 cd /home/player
 step "dealwise --version (in $PWD)"
-version=$(dealwise --version)
-echo "$version"
+dealwise --version
+version=$(dealwise --version | head -n 1)
 [ "$version" = "dealwise $(dpkg-query -W -f='${Version}' dealwise)" ] || fail "the version"
 
 step 'dealwise-analyze "Tc Ts Jd Qs Kh"'
@@ -84,7 +88,7 @@ grep -q '^  best play ' /tmp/game.txt || fail "the return of best play"
 step "dealwise in a terminal, to the first page of its instructions"
 apt-get install -y --no-install-recommends tmux >/dev/null 2>&1 || fail "installing tmux for the check"
 tmux() { command tmux -S /tmp/check.tmux -f /dev/null "$@"; }
-tmux new-session -d -s game -x 80 -y 25 "cd /home/player && TERM=xterm-256color dealwise; echo EXITED \$?; sleep 600"
+tmux new-session -d -s game -x 80 -y 25 "cd /home/player && TERM=xterm-256color PATH=$PATH dealwise; echo EXITED \$?; sleep 600"
 screen() { tmux capture-pane -p -t game; }
 # Waits up to 30 seconds for the text, pressing the spacebar through the credits.
 waitFor() {
@@ -101,7 +105,7 @@ echo "main menu shown; pressing 3, then 1"
 tmux send-keys -t game 3
 waitFor "SELECT BY NUMBER"
 tmux send-keys -t game 1
-first=$(grep -m1 -v '^ *$' /usr/share/dealwise/dwsinstr.txt | sed 's/ *$//')
+first=$(grep -m1 -v '^ *$' /usr/share/games/dealwise/dwsinstr.txt | sed 's/ *$//')
 waitFor "$first"
 screen | sed 's/ *$//' | head -n 12
 tmux send-keys -t game Escape

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "support/tmux_pane.hpp"
 
@@ -39,28 +40,47 @@ protected:
 fs::path* InstalledCopy::prefix = nullptr;
 ProgramResult* InstalledCopy::installed = nullptr;
 
-TEST_F(InstalledCopy, EveryFileIsInItsStandardFolder) {
-    for (const char* file : {"bin/dealwise", "bin/dealwise-analyze", "share/dealwise/dwsinstr.txt",
-                             "share/dealwise/dwsinstr.doc", "share/doc/dealwise/README.md",
-                             "share/doc/dealwise/LICENSE", "share/doc/dealwise/copyright",
-                             "share/doc/dealwise/schemas/dealwise-analyze-answer.schema.json",
-                             "share/doc/dealwise/schemas/dealwise-analyze-values.schema.json",
-                             "share/doc/dealwise/schemas/dealwise-analyze-error.schema.json"}) {
-        EXPECT_TRUE(fs::is_regular_file(*prefix / file)) << file;
+// The folders the build was configured with, under the prefix: CMake's standard ones, or the
+// package's games and share/games.
+const std::string gamesDir = DEALWISE_INSTALL_GAMESDIR;
+const std::string binDir = DEALWISE_INSTALL_BINDIR;
+const std::string dataDir = DEALWISE_INSTALL_DATADIR;  // the game's own
+const std::string docDir = DEALWISE_INSTALL_DOCDIR;
+const std::string manDir = DEALWISE_INSTALL_MANDIR;
+const std::string shareDir = DEALWISE_INSTALL_DATAROOTDIR;
+
+TEST_F(InstalledCopy, EveryFileIsInItsConfiguredFolder) {
+    std::vector<std::string> files = {
+        gamesDir + "/dealwise",
+        binDir + "/dealwise-analyze",
+        dataDir + "/dwsinstr.txt",
+        dataDir + "/dwsinstr.doc",
+        docDir + "/README.md",
+        docDir + "/copyright",
+        docDir + "/schemas/dealwise-analyze-answer.schema.json",
+        docDir + "/schemas/dealwise-analyze-values.schema.json",
+        docDir + "/schemas/dealwise-analyze-error.schema.json",
+        shareDir + "/applications/dealwise.desktop",
+        shareDir + "/metainfo/org.example.dealwise.metainfo.xml",
+        shareDir + "/bash-completion/completions/dealwise",
+        shareDir + "/bash-completion/completions/dealwise-analyze",
+    };
+    // The package's copyright file holds the licence; other installs have it as it is too.
+    if (!DEALWISE_INSTALLS_DEBIAN) files.push_back(docDir + "/LICENSE");
+    for (const std::string& file : files) EXPECT_TRUE(fs::is_regular_file(*prefix / file)) << file;
+    // Compressed where gzip is at hand, as Debian keeps them.
+    for (const std::string& file : {manDir + "/man6/dealwise.6", manDir + "/man1/dealwise-analyze.1", docDir + "/changelog"}) {
+        EXPECT_TRUE(fs::is_regular_file(*prefix / file) || fs::is_regular_file(*prefix / (file + ".gz"))) << file;
     }
-    for (const char* page : {"share/man/man6/dealwise.6", "share/man/man1/dealwise-analyze.1"}) {
-        EXPECT_TRUE(fs::is_regular_file(*prefix / page) || fs::is_regular_file(*prefix / (std::string(page) + ".gz")))
-            << page;
-    }
-    std::ifstream licence(*prefix / "share/doc/dealwise/LICENSE");
+    std::ifstream copyright(*prefix / docDir / "copyright");
     std::string first;
-    std::getline(licence, first);
-    EXPECT_EQ(first, "MIT License");
+    std::getline(copyright, first);
+    EXPECT_EQ(first, "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/");
 }
 
 TEST_F(InstalledCopy, TheAnalyzerAnswersFromAnotherFolder) {
     const ProgramResult answer = runProgram(
-        {"sh", "-c", "cd / && exec \"$0\" \"Tc Ts Jd Qs Kh\"", (*prefix / "bin/dealwise-analyze").string()}, true);
+        {"sh", "-c", "cd / && exec \"$0\" \"Tc Ts Jd Qs Kh\"", (*prefix / binDir / "dealwise-analyze").string()}, true);
     EXPECT_EQ(answer.status, 0);
     EXPECT_EQ(answer.output, "Tc Ts Jd Qs Kh  HDHHH  row 38  LowPair\n");
 }
@@ -69,14 +89,14 @@ TEST_F(InstalledCopy, TheAnalyzerAnswersFromAnotherFolder) {
 // of the instructions the install put under its own prefix.
 TEST_F(InstalledCopy, TheGameShowsTheInstructionsInstalledBesideIt) {
     if (!tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
-    std::ifstream shipped(*prefix / "share/dealwise/dwsinstr.txt");
+    std::ifstream shipped(*prefix / dataDir / "dwsinstr.txt");
     std::string firstLine;
     std::getline(shipped, firstLine);
     while (!firstLine.empty() && firstLine.back() == ' ') firstLine.pop_back();
     ASSERT_FALSE(firstLine.empty());
 
     TmuxPane pane(80, 25);
-    pane.startGame((*prefix / "bin/dealwise").string());
+    pane.startGame((*prefix / gamesDir / "dealwise").string());
     ASSERT_TRUE(walkToMainMenu(pane)) << pane.snapshot().dump();
     pane.press("3");
     ASSERT_TRUE(TmuxPane::waitFor([&] { return pane.snapshot().contains("SELECT BY NUMBER"); }, 5))
