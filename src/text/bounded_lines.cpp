@@ -6,6 +6,7 @@ namespace dw {
 
 BoundedLineReader::Status BoundedLineReader::next(std::string_view& line) {
     line_.clear();
+    lineEnded_ = false;
     bool tooLong = false;
     bool anything = false;
     errno = 0;
@@ -20,7 +21,10 @@ BoundedLineReader::Status BoundedLineReader::next(std::string_view& line) {
             break;
         }
         anything = true;
-        if (c == '\n') break;
+        if (c == '\n') {
+            lineEnded_ = true;
+            break;
+        }
         if (line_.size() < maxBytes_) {
             line_ += static_cast<char>(c);
         } else {

@@ -9,6 +9,10 @@
 
 namespace dw {
 
+// The bound for the lines of a file of ours read back (an instruction page, the learner's
+// record): no real line comes near it, and a line that long is still small to hold.
+inline constexpr std::size_t longestFileLine = 4096;
+
 class BoundedLineReader {
 public:
     enum class Status {
@@ -27,6 +31,8 @@ public:
     Status next(std::string_view& line);
 
     std::size_t maxBytes() const { return maxBytes_; }
+    // Whether the line last read ended in a line end: only the last line of the input may not.
+    bool lineEnded() const { return lineEnded_; }
     // The errno of the failed read.
     int readError() const { return readError_; }
 
@@ -35,6 +41,7 @@ private:
     std::size_t maxBytes_;
     std::string line_;
     int readError_ = 0;
+    bool lineEnded_ = false;
 };
 
 }  // namespace dw

@@ -16,6 +16,7 @@ using Status = BoundedLineReader::Status;
 struct Read {
     Status status;
     std::string line;
+    bool ended = true;  // by a line end
     bool operator==(const Read&) const = default;
 };
 
@@ -28,7 +29,7 @@ std::vector<Read> readAll(const std::string& input, std::size_t maxBytes) {
         std::string_view line;
         const Status status = reader.next(line);
         if (status == Status::End) break;
-        reads.push_back({status, std::string(line)});
+        reads.push_back({status, std::string(line), reader.lineEnded()});
         if (status == Status::ReadError) break;
     }
     std::fclose(in);
@@ -44,11 +45,12 @@ TEST(BoundedLineReader, ReadsLinesUpToTheBoundAndSkipsLongerOnes) {
     const Case cases[] = {
         {"nothing", "", {}},
         {"lines", "one\ntwo\n", {{Status::Line, "one"}, {Status::Line, "two"}}},
-        {"no last line end", "one\ntwo", {{Status::Line, "one"}, {Status::Line, "two"}}},
+        {"no last line end", "one\ntwo", {{Status::Line, "one"}, {Status::Line, "two", false}}},
         {"empty lines", "\n\nx\n", {{Status::Line, ""}, {Status::Line, ""}, {Status::Line, "x"}}},
         {"exactly the bound", "12345678\n", {{Status::Line, "12345678"}}},
         {"one byte over", "123456789\nnext\n", {{Status::TooLong, "12345678"}, {Status::Line, "next"}}},
-        {"far over, last", std::string(100000, 'x'), {{Status::TooLong, "xxxxxxxx"}}},
+        {"far over, last", std::string(100000, 'x'), {{Status::TooLong, "xxxxxxxx", false}}},
+        {"far over, ended", std::string(100000, 'x') + "\n", {{Status::TooLong, "xxxxxxxx"}}},
         {"bytes kept whole", std::string("a\0b\r\n", 5), {{Status::Line, std::string("a\0b\r", 4)}}},
     };
     for (const Case& c : cases) {

@@ -15,8 +15,8 @@ namespace dw {
 
 namespace {
 
-// No line of an instruction page comes near this; a longer one is refused rather than held.
-constexpr std::size_t maxLineBytes = 4096;
+// A longer line is refused rather than held.
+constexpr std::size_t maxLineBytes = longestFileLine;
 
 // Where the player starts the game may be a folder others can write to: a file there must be
 // the player's own (or root's), reached by its own name, not through a link someone planted.
