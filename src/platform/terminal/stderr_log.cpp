@@ -29,7 +29,7 @@ bool isDirectory(const char* path) {
 int openPrivateLog(const std::string& path, std::string& problem) {
     const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_APPEND, 0600);
     if (fd < 0) {
-        problem = errno == ELOOP ? "it is a symbolic link" : std::strerror(errno);
+        problem = logRefusal(path, errno);
         return -1;
     }
     struct stat info {};
@@ -64,6 +64,12 @@ std::string readBack(int fd) {
 }
 
 }  // namespace
+
+std::string logRefusal(const std::string& path, int error) {
+    struct stat info {};
+    if (error == ELOOP || (lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode))) return "it is a symbolic link";
+    return std::strerror(error);
+}
 
 std::string StderrLog::defaultPath() {
     // One log per game: two games of the same user at once must not share one.

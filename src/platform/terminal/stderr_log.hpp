@@ -38,6 +38,11 @@ private:
     bool released_ = false;
 };
 
+// Why the log at path could not be opened, given the errno of the open: a link planted in its
+// place is named as one, whatever the system said (where links in shared folders are
+// protected, opening one fails with "Permission denied").
+std::string logRefusal(const std::string& path, int error);
+
 // What to tell the player once standard error is back: the messages the log kept and where
 // it is, or that they could not be kept; "" when there is nothing to say. Control
 // characters in it are escaped.

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -88,6 +89,30 @@ TEST_F(StderrLogTest, ALinkPlantedAtThePathIsNotFollowed) {
     }
     EXPECT_EQ(contents(victim), "precious\n");
     EXPECT_TRUE(fs::is_symlink(path)) << "someone else's link is not ours to remove";
+}
+
+// Where the system protects links in shared folders (fs.protected_symlinks), opening a
+// planted one fails with EACCES rather than ELOOP: the player is told of the link all the same.
+TEST_F(StderrLogTest, ALinkIsNamedAsOneWhateverTheOpenSaid) {
+    const fs::path link = dir / "planted.log";
+    fs::create_symlink(dir / "victim", link);
+    const fs::path plain = dir / "plain.log";
+    std::ofstream(plain) << "a file\n";
+    struct Case {
+        fs::path path;
+        int error;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {link, ELOOP, "it is a symbolic link"},
+        {link, EACCES, "it is a symbolic link"},
+        {plain, EACCES, "Permission denied"},
+        {dir / "missing" / "x.log", ENOENT, "No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.string() + " " + std::to_string(c.error));
+        EXPECT_EQ(logRefusal(c.path.string(), c.error), c.reason);
+    }
 }
 
 TEST_F(StderrLogTest, AFileWithOtherHardLinksIsNotWrittenThrough) {
