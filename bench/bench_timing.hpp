@@ -42,14 +42,16 @@ Timing timeRuns(int runs, const std::function<void()>& run) {
     return {times.front(), times[times.size() / 2]};
 }
 
-// dealwise-analyze in the folder of this benchmark, where the build puts both; "" when the
+// A program in the folder of this benchmark, where the build puts them all; "" when the
 // benchmark cannot tell where it is.
-inline std::string toolBesideThisProgram() {
+inline std::string programBesideThisOne(const std::string& name) {
     char path[4096] = {};
     const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
     if (length <= 0) return "";
     std::string self(path, static_cast<std::size_t>(length));
-    return self.substr(0, self.rfind('/') + 1) + "dealwise-analyze";
+    return self.substr(0, self.rfind('/') + 1) + name;
 }
+
+inline std::string toolBesideThisProgram() { return programBesideThisOne("dealwise-analyze"); }
 
 }  // namespace dw::bench

@@ -17,6 +17,7 @@
 #include "learner/drill_deck.hpp"
 #include "learner/line_deals.hpp"
 #include "learner/record_format.hpp"
+#include "learner/line_tally.hpp"
 #include "learner/record_reading.hpp"
 #include "platform/random_generator.hpp"
 #include "platform/terminal/disk_record.hpp"
@@ -74,7 +75,7 @@ int main(int argc, char** argv) {
     hand.chartRow = 70;
     const std::string line = handLine(hand);
     {
-        DiskRecord record({folder, ""});
+        DiskRecord record({folder, ""}, hand.session);
         record.begin(recordHeader);
         std::vector<double> times;
         for (int i = 0; i < 200; ++i) {
@@ -97,13 +98,19 @@ int main(int argc, char** argv) {
         std::fclose(file);
     }
     const auto readStart = Steady::now();
-    const StoredRecord stored = DiskRecord({folder, ""}).readAll();
-    LearnerRecord read;
-    for (const StoredFile& file : stored.files) readRecordFile(read, file.name, file.lines, file.tornTail);
-    mergeByTime(read);
+    // As the game reads it: every hand into the drill's tally.
+    RecordTally tally;
+    long long hands = 0;
+    RecordReader lines([&](const RecordedHand& read) {
+        tally.add(read);
+        ++hands;
+    });
+    DiskRecord({folder, ""}).readAll(lines);
+    const LearnerTally tallied = tally.result();
     const double readMs = millisecondsSince(readStart);
-    std::printf("a record of %zu hands in %zu files read at the start: %.0f ms (bar 500 ms)  %s\n", read.hands.size(),
-                stored.files.size(), readMs, verdict(readMs, 500));
+    std::printf("a record of %lld hands in %d files read at the start: %.0f ms (bar 500 ms)  %s\n", hands,
+                lines.report().files, readMs, verdict(readMs, 500));
+    if (tallied.lines[static_cast<std::size_t>(hand.chartLine())].hands != hands) std::puts("the tally lost hands");
     std::filesystem::remove_all(folder);
     return 0;
 }

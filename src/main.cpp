@@ -111,15 +111,16 @@ std::string helpText() {
            "\n" + dw::optionsHelp(dw::optionInfos(optionTable())) + "\n" +
            dw::filledParagraphs({
                "The record: with --coach or --drill, every hand you play is added to your record, one file per "
-               "game in $XDG_STATE_HOME/dealwise (by default ~/.local/state/dealwise), one line a hand. A record "
-               "that is not wholly readable is left as it is, and the game plays on without recording; so it "
-               "does when the folder cannot be written.",
+               "game in $XDG_STATE_HOME/dealwise (by default ~/.local/state/dealwise), one line a hand, for "
+               "you alone to read. A record that is not wholly readable is left as it is, and the game plays on "
+               "without recording; so it does when the folder cannot be written.",
                "An option's value follows it, as --format=json or --format json; -- ends the options. The game "
                "takes no other arguments.",
                "Exit status: 0 when you quit the game, 1 when the terminal cannot be used, 2 for a wrong "
                "argument, 128 + N when ended by signal N (130 for Ctrl-C, 143 for SIGTERM). With --progress: 0 "
-               "when the progress is printed, 1 when the record cannot be read, 3 when it holds no hand yet (or "
-               "there is none), 4 when printed from the part of it that could be read.",
+               "when the progress is printed, 1 when the record cannot be read or the progress cannot be "
+               "written, 3 when it holds no hand yet (or there is none), 4 when printed from the part of it that "
+               "could be read (standard error says what was left out).",
            });
 }
 
@@ -214,25 +215,28 @@ bool localeShowsUnicode() {
 // and on standard error whatever was left out.
 int printProgress(const Options& options) {
     dw::DiskRecord record(dw::recordPlaceFromEnvironment());
-    const dw::StoredRecord stored = record.readAll();
-    const dw::LearnerRecord read = dw::readStoredRecord(stored);
-
-    std::vector<std::string> leftOut = stored.problems;
-    leftOut.insert(leftOut.end(), read.damage.begin(), read.damage.end());
-    leftOut.insert(leftOut.end(), read.warnings.begin(), read.warnings.end());
+    dw::ProgressBuilder counted;
+    dw::RecordReader reader([&counted](const dw::RecordedHand& hand) { counted.add(hand); });
+    record.readAll(reader);
+    const dw::RecordReport& report = reader.report();
+    const std::vector<std::string> leftOut = report.leftOut();
     printNotices(leftOut);
-    if (!stored.problems.empty() && stored.files.empty()) return exitFailure;
+    if (!report.problems.empty() && report.files == 0) return exitFailure;
 
-    const dw::Progress progress = dw::progressOf(read.hands);
+    const dw::Progress progress = counted.result();
+    std::string text;
     if (options.json) {
-        std::fputs(dw::progressJson(progress, stored.place, leftOut).c_str(), stdout);
+        text = dw::progressJson(progress, record.place(), leftOut);
     } else {
-        for (const std::string& line : dw::progressLines(progress, stored.place, localeShowsUnicode())) {
-            std::puts(line.c_str());
+        for (const std::string& line : dw::progressLines(progress, record.place(), localeShowsUnicode())) {
+            text += line + "\n";
         }
     }
-    if (progress.all.hands == 0) return exitNothingRecorded;
-    return stored.problems.empty() && !read.damaged() ? 0 : exitPartlyRead;
+    // Progress that did not arrive (a full disk, a closed output) is no success.
+    if (dw::printInformation(programName, text, "progress", stdout, stderr) != 0) return exitFailure;
+    // What was left out tells first: the figures are of part of the record.
+    if (!report.wholeAndOurs()) return exitPartlyRead;
+    return progress.all.hands == 0 ? exitNothingRecorded : 0;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "coach/chart_lines.hpp"
+#include "learner/play_order.hpp"
 #include "learner/record_format.hpp"
 
 namespace dw {
@@ -31,6 +32,31 @@ struct LearnerTally {
     // Try-agains and replays are second looks at a hand, and are left out.
     void add(const RecordedHand& hand);
     bool operator==(const LearnerTally&) const = default;
+};
+
+// The tally of hands that come in any order (as the record's files are read), the same as if
+// they had been added in the order they were played: by time, and hands of one time in the
+// order they came. Keeps only the latest hands of each line, so its memory stays flat.
+class RecordTally {
+public:
+    void add(const RecordedHand& hand);
+    LearnerTally result() const;
+
+private:
+    struct Recent {
+        PlayOrder order;
+        std::int64_t lost = 0;
+        bool before(const Recent& other) const { return order < other.order; }
+    };
+    struct Line {
+        int hands = 0;
+        int right = 0;
+        std::array<Recent, recentHandsWeighed> latest{};  // the first `kept`, in no order
+        int kept = 0;
+    };
+
+    std::int64_t arrivals_ = 0;
+    std::array<Line, chartLineCount + 1> lines_{};
 };
 
 }  // namespace dw

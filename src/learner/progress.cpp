@@ -1,8 +1,6 @@
 #include "learner/progress.hpp"
 
 #include <algorithm>
-#include <array>
-#include <map>
 
 #include "coach/chart_lines.hpp"
 #include "text/utc_time.hpp"
@@ -15,41 +13,66 @@ void ProgressTotals::add(const RecordedHand& hand) {
     lostMicros += hand.costMicros;
 }
 
-Progress progressOf(const std::vector<RecordedHand>& hands) {
-    Progress progress;
-    std::map<std::string, std::size_t> sessionAt;
-    std::array<MissedLine, chartLineCount + 1> lines{};
-    for (const RecordedHand& hand : hands) {
-        if (!isFirstPlay(hand.kind)) {
-            ++progress.secondLooks;
-            continue;
-        }
-        if (progress.all.hands == 0) progress.first = hand.time;
-        progress.last = std::max(progress.last, hand.time);
-        progress.all.add(hand);
+std::int64_t ProgressTotals::lostPer100Micros() const {
+    if (hands == 0) return 0;
+    // The whole part and the rest apart: the rest is less than the hands, and a hand's cost
+    // is bounded, so neither product comes near 64 bits.
+    return lostMicros / hands * 100 + lostMicros % hands * 100 / hands;
+}
 
-        const auto [at, added] = sessionAt.try_emplace(hand.session, progress.sessions.size());
-        if (added) progress.sessions.push_back({hand.session, hand.time, {}});
-        progress.sessions[at->second].totals.add(hand);
-
-        const std::string week = isoWeekText(hand.time);
-        if (progress.weeks.empty() || progress.weeks.back().week != week) {
-            // The hands are in time order, so a week seen before is the last one.
-            progress.weeks.push_back({week, {}});
-        }
-        progress.weeks.back().totals.add(hand);
-
-        MissedLine& line = lines[static_cast<std::size_t>(hand.chartLine())];
-        line.line = hand.chartLine();
-        ++line.hands;
-        if (hand.chartMistake) {
-            ++line.misses;
-            line.lostMicros += hand.costMicros;
-            line.example = hand;
-        }
+void ProgressBuilder::addToGroup(Groups& groups, std::string_view key, PlayOrder place, const RecordedHand& hand) {
+    auto at = groups.find(key);
+    if (at == groups.end()) {
+        at = groups.emplace(std::string(key), Group{place, {}}).first;
+    } else if (place < at->second.first) {
+        at->second.first = place;
     }
-    for (const MissedLine& line : lines) {
-        if (line.misses > 0) progress.linesMissedMost.push_back(line);
+    at->second.totals.add(hand);
+}
+
+void ProgressBuilder::add(const RecordedHand& hand) {
+    const PlayOrder place{hand.time, arrivals_++};
+    if (!isFirstPlay(hand.kind)) {
+        ++progress_.secondLooks;
+        return;
+    }
+    if (progress_.all.hands == 0) progress_.first = progress_.last = hand.time;
+    progress_.first = std::min(progress_.first, hand.time);
+    progress_.last = std::max(progress_.last, hand.time);
+    progress_.all.add(hand);
+
+    addToGroup(sessions_, hand.session, place, hand);
+    addToGroup(weeks_, isoWeekText(hand.time), place, hand);
+
+    Line& line = lines_[static_cast<std::size_t>(hand.chartLine())];
+    line.figures.line = hand.chartLine();
+    ++line.figures.hands;
+    if (hand.chartMistake) {
+        if (line.figures.misses == 0 || line.example < place) {
+            line.example = place;
+            line.figures.example = hand;
+        }
+        ++line.figures.misses;
+        line.figures.lostMicros += hand.costMicros;
+    }
+}
+
+Progress ProgressBuilder::result() const {
+    Progress progress = progress_;
+    // Sessions and weeks in the order of their first hands.
+    const auto inOrder = [](const Groups& groups) {
+        std::vector<std::pair<std::string, Group>> ordered(groups.begin(), groups.end());
+        std::sort(ordered.begin(), ordered.end(),
+                  [](const auto& a, const auto& b) { return a.second.first < b.second.first; });
+        return ordered;
+    };
+    for (const auto& [session, group] : inOrder(sessions_)) {
+        progress.sessions.push_back({session, group.first.time, group.totals});
+    }
+    for (const auto& [week, group] : inOrder(weeks_)) progress.weeks.push_back({week, group.totals});
+
+    for (const Line& line : lines_) {
+        if (line.figures.misses > 0) progress.linesMissedMost.push_back(line.figures);
     }
     std::stable_sort(progress.linesMissedMost.begin(), progress.linesMissedMost.end(),
                      [](const MissedLine& a, const MissedLine& b) {
@@ -60,6 +83,12 @@ Progress progressOf(const std::vector<RecordedHand>& hands) {
         progress.linesMissedMost.resize(progressLinesShown);
     }
     return progress;
+}
+
+Progress progressOf(const std::vector<RecordedHand>& hands) {
+    ProgressBuilder builder;
+    for (const RecordedHand& hand : hands) builder.add(hand);
+    return builder.result();
 }
 
 }  // namespace dw

@@ -3,10 +3,15 @@
 // and coins lost against the best play, over the whole record, per session and per week; and
 // the chart lines he misses most, each with its latest miss for an example. Only first plays
 // count (fresh, drilled and own-cards hands): a try-again or a replay is a second look.
+#include <array>
 #include <cstdint>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "coach/chart_lines.hpp"
+#include "learner/play_order.hpp"
 #include "learner/record_format.hpp"
 
 namespace dw {
@@ -18,6 +23,9 @@ struct ProgressTotals {
     int right = 0;                 // without a chart mistake
     std::int64_t lostMicros = 0;   // against the best play, summed
     void add(const RecordedHand& hand);
+    // Coins lost per 100 hands in millionths of a coin, rounded down; exact, and without a
+    // product that could leave 64 bits however many hands there are.
+    std::int64_t lostPer100Micros() const;
     bool operator==(const ProgressTotals&) const = default;
 };
 
@@ -54,7 +62,36 @@ struct Progress {
     bool operator==(const Progress&) const = default;
 };
 
-// The hands in the order they were played (as the record is read).
+// The figures of hands that come in any order (as the record's files are read), the same as
+// if they had come in the order they were played: by time, and hands of one time in the
+// order they came. Holds the totals of each session and each week, never the hands, so its
+// memory grows with the sessions played and not with the hands.
+class ProgressBuilder {
+public:
+    void add(const RecordedHand& hand);
+    Progress result() const;
+
+private:
+    struct Group {
+        PlayOrder first;  // of its first hand
+        ProgressTotals totals;
+    };
+    struct Line {
+        MissedLine figures;
+        PlayOrder example;  // of its latest miss
+    };
+
+    using Groups = std::map<std::string, Group, std::less<>>;
+    static void addToGroup(Groups& groups, std::string_view key, PlayOrder place, const RecordedHand& hand);
+
+    std::int64_t arrivals_ = 0;
+    Progress progress_;
+    Groups sessions_;
+    Groups weeks_;
+    std::array<Line, chartLineCount + 1> lines_{};
+};
+
+// The hands in any order.
 Progress progressOf(const std::vector<RecordedHand>& hands);
 
 }  // namespace dw

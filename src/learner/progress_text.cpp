@@ -24,7 +24,7 @@ std::string accuracyText(const ProgressTotals& totals) {
 }
 
 std::string lostPer100Text(const ProgressTotals& totals) {
-    return decimalText(totals.lostMicros * 100, totals.hands * micro, 4);
+    return scaledDecimalText(totals.lostMicros, 100, totals.hands * micro, 4);
 }
 
 // `filled` of barWidth cells, rounded; the rest dotted, so every bar shows its scale.
@@ -35,7 +35,7 @@ std::string bar(std::int64_t part, std::int64_t whole) {
 }
 
 std::string tableRow(const std::string& label, const ProgressTotals& totals, std::int64_t mostLostPer100Micros) {
-    const std::int64_t lostPer100 = totals.lostMicros * 100 / totals.hands;
+    const std::int64_t lostPer100 = totals.lostPer100Micros();
     return "  " + padded(label, labelWidth - 2) + rightAligned(std::to_string(totals.hands), 6) +
            rightAligned(accuracyText(totals), 9) + "  " + bar(totals.right, totals.hands) +
            rightAligned(lostPer100Text(totals), 9) + "  " + bar(lostPer100, mostLostPer100Micros);
@@ -47,7 +47,7 @@ void addTable(std::vector<std::string>& lines, const std::string& title, const R
     const auto from = rows.end() - static_cast<std::ptrdiff_t>(shown);
     std::int64_t most = 0;
     for (auto row = from; row != rows.end(); ++row) {
-        most = std::max(most, row->totals.lostMicros * 100 / row->totals.hands);
+        most = std::max(most, row->totals.lostPer100Micros());
     }
     lines.push_back(padded(title, labelWidth) + " hands accuracy" + std::string(barWidth + 2, ' ') +
                     "coins lost per 100 hands");
@@ -84,7 +84,7 @@ void addSparklines(std::vector<std::string>& lines, const Progress& progress, bo
     for (auto s = progress.sessions.end() - static_cast<std::ptrdiff_t>(shown); s != progress.sessions.end(); ++s) {
         const ProgressTotals& t = s->totals;
         const std::int64_t permille = t.right * 1000LL / t.hands;
-        const std::int64_t lostPer100 = t.lostMicros * 100 / t.hands;
+        const std::int64_t lostPer100 = t.lostPer100Micros();
         accuracy.push_back(static_cast<double>(t.right) / t.hands);
         lost.push_back(static_cast<double>(lostPer100));
         lowAccuracy = std::min(lowAccuracy, permille);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "advisor/chart.hpp"
+#include "cards/pay_table.hpp"
 #include "cards/card_text.hpp"
 #include "coach/chart_lines.hpp"
 #include "ev/card_sets.hpp"
@@ -94,6 +95,10 @@ bool isSessionText(std::string_view text) {
 
 ParsedHand failure(std::string error) { return {std::nullopt, std::move(error)}; }
 
+// A hold is worth no less than nothing and no more than the jackpot for the five coins bet,
+// so no hold can cost more than that against another.
+std::int64_t mostAHandCanCost() { return coinsBet * payRow(HandCategory::RoyalFlush).payPerCoin * micro; }
+
 }  // namespace
 
 std::string_view handKindText(HandKind kind) {
@@ -127,7 +132,8 @@ std::string handLine(const RecordedHand& hand) {
 ParsedHand parseHandLine(std::string_view line) {
     const std::vector<std::string_view> fields = split(line, separator);
     if (fields.size() != fieldCount) {
-        return failure(std::to_string(fields.size()) + " fields where a hand has " + std::to_string(fieldCount));
+        return failure(std::to_string(fields.size()) + (fields.size() == 1 ? " field" : " fields") +
+                       " where a hand has " + std::to_string(fieldCount));
     }
     RecordedHand hand;
     const std::optional<std::int64_t> time = parseUtcTime(fields[0]);
@@ -162,6 +168,11 @@ ParsedHand parseHandLine(std::string_view line) {
     if (!chartLine || *chartLine != hand.chartLine()) return failure("the chart line is not the line of its row");
     const std::optional<std::int64_t> cost = parseMicroCoins(fields[10]);
     if (!cost) return failure("the cost is not coins with six places");
+    // Sums of costs stay exact, and far inside 64 bits, for any number of hands a record
+    // could hold, because no cost is more than a hand can cost.
+    if (*cost > mostAHandCanCost()) {
+        return failure("the cost is more than a hand can cost (" + microCoinsText(mostAHandCanCost()) + " coins)");
+    }
     hand.costMicros = *cost;
     return {hand, ""};
 }

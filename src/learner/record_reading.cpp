@@ -1,7 +1,5 @@
 #include "learner/record_reading.hpp"
 
-#include <algorithm>
-
 namespace dw {
 
 namespace {
@@ -24,45 +22,88 @@ bool isAnotherVersion(std::string_view line) {
 
 }  // namespace
 
-void readRecordFile(LearnerRecord& record, std::string_view name, const std::vector<std::string>& lines,
-                    bool tornTail) {
-    const std::string file(name);
-    if (tornTail) {
-        record.warnings.push_back(file + " ends in a line cut short (the game ended while writing it): that hand "
-                                         "is left out");
-    }
-    if (lines.empty()) return;
-    if (lines.front() != recordHeader) {
-        if (isAnotherVersion(lines.front())) {
-            record.damage.push_back(file + " is a record of another version (" + quoted(lines.front()) +
-                                    "), which this game does not read");
-        } else {
-            record.damage.push_back(file + " is not a DEALWISE record: its first line is " + quoted(lines.front()));
-        }
+std::vector<std::string> RecordReport::leftOut() const {
+    std::vector<std::string> all = problems;
+    all.insert(all.end(), damage.begin(), damage.end());
+    all.insert(all.end(), warnings.begin(), warnings.end());
+    return all;
+}
+
+RecordReader::RecordReader(std::function<void(const RecordedHand&)> eachHand) : eachHand_(std::move(eachHand)) {}
+
+void RecordReader::beginFile(std::string_view name) {
+    ++report_.files;
+    name_ = name;
+    lineNumber_ = 0;
+    kind_ = Kind::Empty;
+    linesLeftOut_ = 0;
+    firstLeftOut_.clear();
+    torn_ = false;
+}
+
+void RecordReader::headerLine(std::string_view text, bool overlong) {
+    if (text == recordHeader && !overlong) {
+        kind_ = Kind::Ours;
         return;
     }
-    std::vector<RecordedHand> hands;
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        ParsedHand parsed = parseHandLine(lines[i]);
-        if (!parsed.hand) {
-            record.damage.push_back(file + " line " + std::to_string(i + 1) + " is not a hand: " + parsed.error);
-            return;
-        }
-        hands.push_back(std::move(*parsed.hand));
+    kind_ = Kind::Foreign;
+    if (isAnotherVersion(text) && !overlong) {
+        report_.damage.push_back(name_ + " is a record of another version (" + quoted(text) +
+                                 "), which this game does not read");
+    } else {
+        report_.damage.push_back(name_ + " is not a DEALWISE record: its first line is " + quoted(text));
     }
-    record.hands.insert(record.hands.end(), hands.begin(), hands.end());
 }
 
-void mergeByTime(LearnerRecord& record) {
-    std::stable_sort(record.hands.begin(), record.hands.end(),
-                     [](const RecordedHand& a, const RecordedHand& b) { return a.time < b.time; });
+void RecordReader::badLine(std::string reason) {
+    if (linesLeftOut_++ == 0) firstLeftOut_ = "line " + std::to_string(lineNumber_) + " is not a hand: " + reason;
 }
 
-LearnerRecord readStoredRecord(const StoredRecord& stored) {
-    LearnerRecord read;
-    for (const StoredFile& file : stored.files) readRecordFile(read, file.name, file.lines, file.tornTail);
-    mergeByTime(read);
-    return read;
+void RecordReader::line(std::string_view text, StoredLineKind kind) {
+    switch (kind) {
+        case StoredLineKind::Whole: return wholeLine(text);
+        case StoredLineKind::Overlong: return overlongLine(text);
+        case StoredLineKind::Torn: return tornTail(text);
+    }
 }
+
+void RecordReader::wholeLine(std::string_view text) {
+    ++lineNumber_;
+    if (kind_ == Kind::Empty) return headerLine(text, false);
+    if (kind_ == Kind::Foreign) return;
+    ParsedHand parsed = parseHandLine(text);
+    if (!parsed.hand) return badLine(std::move(parsed.error));
+    eachHand_(*parsed.hand);
+}
+
+void RecordReader::overlongLine(std::string_view start) {
+    ++lineNumber_;
+    if (kind_ == Kind::Empty) return headerLine(start, true);
+    if (kind_ == Kind::Foreign) return;
+    badLine("it is far longer than a hand");
+}
+
+void RecordReader::tornTail(std::string_view text) {
+    // A game killed while writing its first line leaves the start of the header: that file
+    // is ours. Any other first line cut short is another program's.
+    if (kind_ == Kind::Empty && !recordHeader.starts_with(text)) {
+        ++lineNumber_;
+        return headerLine(text, false);
+    }
+    torn_ = kind_ != Kind::Foreign;
+}
+
+void RecordReader::endFile() {
+    if (linesLeftOut_ > 0) {
+        const std::string count = std::to_string(linesLeftOut_) + (linesLeftOut_ == 1 ? " line" : " lines");
+        report_.damage.push_back(name_ + " " + firstLeftOut_ + " (" + count + " of it left out, its other hands read)");
+    }
+    if (torn_) {
+        report_.warnings.push_back(name_ + " ends in a line cut short (the game ended while writing it): that hand "
+                                           "is left out");
+    }
+}
+
+void RecordReader::problem(std::string_view what) { report_.problems.emplace_back(what); }
 
 }  // namespace dw

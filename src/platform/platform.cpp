@@ -84,9 +84,10 @@ void Platform::logError(std::string_view message) {
     if (devices_.errors != nullptr) devices_.errors->write(message);
 }
 
-StoredRecord Platform::readRecord() {
-    if (devices_.record == nullptr) return {};
-    return devices_.record->readAll();
+std::string Platform::recordPlace() const { return devices_.record == nullptr ? "" : devices_.record->place(); }
+
+void Platform::readRecord(StoredLines& lines) {
+    if (devices_.record != nullptr) devices_.record->readAll(lines);
 }
 
 void Platform::beginRecord(std::string_view firstLine) {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/text_screen.hpp"
-#include "text/stored_files.hpp"
+#include "text/stored_lines.hpp"
 
 namespace dw {
 
@@ -142,8 +142,11 @@ public:
 class RecordStore {
 public:
     virtual ~RecordStore() = default;
-    // Every file of the record. Never throws: what cannot be read is in problems.
-    virtual StoredRecord readAll() = 0;
+    // Where the record is kept, for messages; empty when there is no such place.
+    virtual std::string place() const = 0;
+    // Every file of the record, line by line. Never throws: what cannot be read goes to
+    // lines.problem().
+    virtual void readAll(StoredLines& lines) = 0;
     // Creates this game's own file, which no file there may already be, with its first line.
     // Throws DeviceError when it cannot.
     virtual void begin(std::string_view firstLine) = 0;
@@ -228,7 +231,8 @@ public:
     void logError(std::string_view message);
 
     // The learner's record (see RecordStore).
-    StoredRecord readRecord();
+    std::string recordPlace() const;
+    void readRecord(StoredLines& lines);
     void beginRecord(std::string_view firstLine);
     void appendToRecord(std::string_view line);
 

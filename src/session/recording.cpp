@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "learner/line_tally.hpp"
 #include "presentation/learner_row.hpp"
 #include "session/drilling.hpp"
 #include "state/hand_kind_on_table.hpp"
@@ -33,21 +34,22 @@ void openTheRecord(Game& game, Platform& pc) {
     // A game started with no session of its own (on the headless PC) is one of process 0.
     if (record.session.empty()) record.session = sessionIdOf(nowSeconds(pc), 0);
 
-    const StoredRecord stored = pc.readRecord();
-    const LearnerRecord read = readStoredRecord(stored);
-    for (const RecordedHand& hand : read.hands) game.learner.tally.add(hand);
+    RecordTally tally;
+    RecordReader reader([&tally](const RecordedHand& hand) { tally.add(hand); });
+    pc.readRecord(reader);
+    game.learner.tally = tally.result();
 
-    const std::string where = "the record in " + stored.place + ": ";
-    for (const std::string& problem : stored.problems) record.notices.push_back(where + problem);
-    for (const std::string& damage : read.damage) record.notices.push_back(where + damage);
-    for (const std::string& warning : read.warnings) record.notices.push_back(where + warning);
-    const bool ours = stored.problems.empty() && !read.damaged();
+    const RecordReport& report = reader.report();
+    // Where there is no place for the record (no HOME), the problem says so itself.
+    const std::string place = pc.recordPlace();
+    const std::string where = place.empty() ? "" : "the record in " + place + ": ";
+    for (const std::string& notice : report.leftOut()) record.notices.push_back(where + notice);
     if (!record.wanted) return;
-    if (ours) {
+    if (report.wholeAndOurs()) {
         record.writing = true;
         return;
     }
-    record.trouble = stored.problems.empty() ? notOurs : unreadable;
+    record.trouble = report.problems.empty() ? notOurs : unreadable;
     record.notices.push_back("the record is left as it is, and this game was not recorded");
 }
 

@@ -5,8 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <random>
+
 #include "learner/progress_text.hpp"
 #include "learner/record_fixture.hpp"
+#include "advisor/chart.hpp"
 #include "learner/record_reading.hpp"
 #include "text/utc_time.hpp"
 
@@ -35,13 +40,10 @@ const std::vector<std::string> sessionB{
 
 const Progress& fixture() {
     static const Progress progress = [] {
-        LearnerRecord record;
-        // The later game's file first: the merge puts the hands in order.
-        readRecordFile(record, "b.hands", sessionB, false);
-        readRecordFile(record, "a.hands", sessionA, false);
-        mergeByTime(record);
-        EXPECT_FALSE(record.damaged());
-        return progressOf(record.hands);
+        // The later game's file first: the figures are those of the order played all the same.
+        const ReadFiles read = readFiles({{"b.hands", sessionB, ""}, {"a.hands", sessionA, ""}});
+        EXPECT_TRUE(read.report.wholeAndOurs());
+        return progressOf(read.hands);
     }();
     return progress;
 }
@@ -170,6 +172,87 @@ TEST(Progress, AnEmptyRecordSaysSo) {
   "warnings": []
 }
 )");
+}
+
+// The figures as they were first worked out, with the hands put in the order played: a
+// stable sort by time, then one pass. The builder must give the same whatever order the
+// hands come in, holding no hand.
+Progress progressInTheOrderPlayed(std::vector<RecordedHand> hands) {
+    std::stable_sort(hands.begin(), hands.end(),
+                     [](const RecordedHand& a, const RecordedHand& b) { return a.time < b.time; });
+    Progress progress;
+    std::map<std::string, std::size_t> sessionAt;
+    std::vector<MissedLine> lines(chartLineCount + 1);
+    for (const RecordedHand& hand : hands) {
+        if (!isFirstPlay(hand.kind)) {
+            ++progress.secondLooks;
+            continue;
+        }
+        if (progress.all.hands == 0) progress.first = hand.time;
+        progress.last = hand.time;
+        progress.all.add(hand);
+        const auto [at, added] = sessionAt.try_emplace(hand.session, progress.sessions.size());
+        if (added) progress.sessions.push_back({hand.session, hand.time, {}});
+        progress.sessions[at->second].totals.add(hand);
+        const std::string week = isoWeekText(hand.time);
+        if (progress.weeks.empty() || progress.weeks.back().week != week) progress.weeks.push_back({week, {}});
+        progress.weeks.back().totals.add(hand);
+        MissedLine& line = lines[static_cast<std::size_t>(hand.chartLine())];
+        line.line = hand.chartLine();
+        ++line.hands;
+        if (hand.chartMistake) {
+            ++line.misses;
+            line.lostMicros += hand.costMicros;
+            line.example = hand;
+        }
+    }
+    for (const MissedLine& line : lines) {
+        if (line.misses > 0) progress.linesMissedMost.push_back(line);
+    }
+    std::stable_sort(progress.linesMissedMost.begin(), progress.linesMissedMost.end(),
+                     [](const MissedLine& a, const MissedLine& b) {
+                         return a.misses != b.misses ? a.misses > b.misses : a.lostMicros > b.lostMicros;
+                     });
+    if (progress.linesMissedMost.size() > static_cast<std::size_t>(progressLinesShown)) {
+        progress.linesMissedMost.resize(progressLinesShown);
+    }
+    return progress;
+}
+
+TEST(Progress, HandsInAnyOrderGiveTheFiguresOfTheOrderPlayed) {
+    std::mt19937_64 random(2025);
+    for (int trial = 0; trial < 200; ++trial) {
+        SCOPED_TRACE(trial);
+        const std::vector<RecordedHand> hands = randomHands(random, 1 + static_cast<int>(random() % 120));
+        ASSERT_EQ(progressOf(hands), progressInTheOrderPlayed(hands));
+    }
+}
+
+__extension__ typedef __int128 Wide;  // for the exact products the code must do without
+
+// A record may hold any number of hands, each costing up to the jackpot: the losses per 100
+// hands are exact, where the products of the sums and 100 would leave 64 bits.
+TEST(Progress, LossesPer100HandsAreExactWhateverTheSums) {
+    std::mt19937_64 random(7);
+    for (int trial = 0; trial < 10000; ++trial) {
+        ProgressTotals totals;
+        totals.hands = 1 + static_cast<int>(random() % 2147483647);
+        totals.lostMicros = static_cast<std::int64_t>(random() % (static_cast<std::uint64_t>(totals.hands) * 4000000000 + 1));
+        const Wide exact = static_cast<Wide>(totals.lostMicros) * 100 / totals.hands;
+        ASSERT_EQ(totals.lostPer100Micros(), static_cast<std::int64_t>(exact)) << totals.hands << " " << totals.lostMicros;
+    }
+
+    // Thirty million hands, each thrown away as dearly as a hand can be.
+    ProgressTotals dearest{30000000, 0, std::int64_t{30000000} * 4000000000};
+    Progress progress;
+    progress.all = dearest;
+    progress.first = progress.last = *parseUtcTime("2025-03-03T00:00:00Z");
+    progress.sessions.push_back({"s", progress.first, dearest});
+    progress.weeks.push_back({"2025-W10", dearest});
+    const std::vector<std::string> lines = progressLines(progress, "r", false);
+    EXPECT_EQ(lines[6], "  Coins lost against the best play    400000.0000 per 100 hands");
+    EXPECT_NE(progressJson(progress, "r", {}).find("\"coinsLostPer100Hands\": 400000.0000, \"coinsLost\": 120000000000.000000"),
+              std::string::npos);
 }
 
 }  // namespace

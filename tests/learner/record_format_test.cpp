@@ -140,6 +140,9 @@ TEST(RecordFormat, ALineChangedInAnyFieldIsNoHand) {
         {"a cost of five places", replaced("1.234567", "1.23456")},
         {"a negative cost", replaced("1.234567", "-1.234567")},
         {"a cost without its whole part", replaced("1.234567", ".234567")},
+        // No hold is worth more than the jackpot of the five coins bet, 4000 coins.
+        {"a cost above what a hand can cost", replaced("1.234567", "4000.000001")},
+        {"a cost of nine whole digits", replaced("1.234567", "999999999.999999")},
     };
     for (const auto& [what, line] : lines) {
         SCOPED_TRACE(what);
@@ -147,6 +150,15 @@ TEST(RecordFormat, ALineChangedInAnyFieldIsNoHand) {
         EXPECT_FALSE(parsed.hand.has_value());
         EXPECT_FALSE(parsed.error.empty());
     }
+}
+
+// The dearest hold there can be: a royal flush dealt and thrown away.
+TEST(RecordFormat, TheMostAHandCanCostIsAHand) {
+    const std::string line = handLine(handOf("6d 5c Jh 5d 2s", "DDDDD", HandKind::Fresh, 4000000000));
+    const ParsedHand parsed = parseHandLine(line);
+    ASSERT_TRUE(parsed.hand) << parsed.error;
+    EXPECT_EQ(parsed.hand->costMicros, 4000000000);
+    EXPECT_NE(line.find("\t4000.000000"), std::string::npos) << line;
 }
 
 TEST(RecordFormat, TimesAreUtcAndWeeksAreIsoWeeks) {

@@ -1,5 +1,6 @@
-// Reading the record back: the files of several games merged into the order the hands were
-// played, a torn last line skipped with a warning, and anything not ours found and named.
+// Reading the record back, line by line: the hands of every file handed on as they are read,
+// a torn last line skipped with a warning, a line that is no hand left out and counted, and
+// a file that is not ours named and left alone.
 #include "learner/record_reading.hpp"
 
 #include <gtest/gtest.h>
@@ -15,35 +16,56 @@ std::string at(const std::string& time, const std::string& session) {
     return handText(time, session, "fresh", "6d 5c Jh 5d 2s", "DHDHD", "DHDHD", 39, "DHDHD", "0.000000");
 }
 
-TEST(RecordReading, TwoGamesFilesAreMergedByTime) {
-    LearnerRecord record;
-    // Two games that ran at once: their hands alternate in time.
-    readRecordFile(record, "a.hands",
-                   {header, at("2025-03-01T10:00:00Z", "a"), at("2025-03-01T10:02:00Z", "a"),
-                    at("2025-03-01T10:04:00Z", "a")},
-                   false);
-    readRecordFile(record, "b.hands", {header, at("2025-03-01T10:01:00Z", "b"), at("2025-03-01T10:03:00Z", "b")},
-                   false);
-    readRecordFile(record, "empty.hands", {}, false);
-    mergeByTime(record);
-    ASSERT_EQ(record.hands.size(), 5u);
+std::string sessionsOf(const std::vector<RecordedHand>& hands) {
     std::string sessions;
-    for (const RecordedHand& hand : record.hands) sessions += hand.session;
-    EXPECT_EQ(sessions, "ababa");
-    EXPECT_TRUE(std::is_sorted(record.hands.begin(), record.hands.end(),
-                               [](const RecordedHand& a, const RecordedHand& b) { return a.time < b.time; }));
-    EXPECT_FALSE(record.damaged());
-    EXPECT_TRUE(record.warnings.empty());
+    for (const RecordedHand& hand : hands) sessions += hand.session;
+    return sessions;
 }
 
-TEST(RecordReading, ATornLastLineIsLeftOutWithAWarningAndIsNoDamage) {
-    LearnerRecord record;
-    readRecordFile(record, "killed.hands", {header, at("2025-03-01T10:00:00Z", "a"), at("2025-03-01T10:01:00Z", "a")},
-                   true);
-    EXPECT_EQ(record.hands.size(), 2u);
-    EXPECT_FALSE(record.damaged());
-    ASSERT_EQ(record.warnings.size(), 1u);
-    EXPECT_NE(record.warnings[0].find("killed.hands ends in a line cut short"), std::string::npos) << record.warnings[0];
+TEST(RecordReading, EveryFilesHandsComeInTheOrderRead) {
+    // Two games that ran at once: their hands alternate in time, and come file by file.
+    const ReadFiles read = readFiles({
+        {"a.hands", {header, at("2025-03-01T10:00:00Z", "a"), at("2025-03-01T10:02:00Z", "a")}, ""},
+        {"b.hands", {header, at("2025-03-01T10:01:00Z", "b")}, ""},
+        {"empty.hands", {}, ""},
+    });
+    EXPECT_EQ(sessionsOf(read.hands), "aab");
+    EXPECT_EQ(read.report.files, 3);
+    EXPECT_TRUE(read.report.wholeAndOurs());
+    EXPECT_TRUE(read.report.warnings.empty());
+}
+
+// A game killed while it wrote leaves its last line torn: harmless, whether it was a hand or
+// the file's first line. Another program's file cut short is that program's, and only that.
+TEST(RecordReading, ATornLastLineIsAWarningOnlyInAFileOfOurs) {
+    struct Case {
+        std::string what;
+        FileLines file;
+        std::size_t hands;
+        std::string warning, damage;  // how each starts; empty for none
+    };
+    const std::string torn = "x.hands ends in a line cut short (the game ended while writing it)";
+    const Case cases[] = {
+        {"a hand cut short", {"x.hands", {header, at("2025-03-01T10:00:00Z", "a")}, "2025-03-01T10:01"}, 1, torn, ""},
+        {"the first line cut short", {"x.hands", {}, "dealwise-rec"}, 0, torn, ""},
+        {"another program's file cut short", {"x.hands", {"# my notes"}, "buy mi"}, 0, "",
+         "x.hands is not a DEALWISE record: its first line is \"# my notes\""},
+        {"another program's one line, cut short", {"x.hands", {}, "buy mi"}, 0, "",
+         "x.hands is not a DEALWISE record: its first line is \"buy mi\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ReadFiles read = readFiles({c.file});
+        EXPECT_EQ(read.hands.size(), c.hands);
+        ASSERT_EQ(read.report.warnings.size(), c.warning.empty() ? 0u : 1u);
+        if (!c.warning.empty()) {
+            EXPECT_TRUE(read.report.warnings[0].starts_with(c.warning)) << read.report.warnings[0];
+        }
+        ASSERT_EQ(read.report.damage.size(), c.damage.empty() ? 0u : 1u);
+        if (!c.damage.empty()) {
+            EXPECT_EQ(read.report.damage[0], c.damage);
+        }
+    }
 }
 
 TEST(RecordReading, AFileThatIsNotOursIsDamageAndGivesNoHands) {
@@ -52,7 +74,7 @@ TEST(RecordReading, AFileThatIsNotOursIsDamageAndGivesNoHands) {
         std::vector<std::string> lines;
         std::string damage;
     };
-    const std::string hand = at("2025-03-01T10:00:00Z", "a");
+    const std::string hand = at("2025-03-01T10:00:00Z", "x");
     const Case cases[] = {
         {"another program's file", {"# my notes", "buy milk"},
          "x.hands is not a DEALWISE record: its first line is \"# my notes\""},
@@ -60,28 +82,72 @@ TEST(RecordReading, AFileThatIsNotOursIsDamageAndGivesNoHands) {
          "x.hands is a record of another version (\"dealwise-record 2\"), which this game does not read"},
         {"a header with a blank too many", {header + " ", hand}, "x.hands is not a DEALWISE record"},
         {"hands before the header", {hand, header}, "x.hands is not a DEALWISE record"},
-        {"a damaged line among good ones", {header, hand, "2025-03-01T10:00:01Z\tgarbage", hand},
-         "x.hands line 3 is not a hand: 2 fields where a hand has 11"},
-        {"a second header", {header, hand, header}, "x.hands line 3 is not a hand"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        LearnerRecord record;
-        readRecordFile(record, "good.hands", {header, hand}, false);
-        readRecordFile(record, "x.hands", c.lines, false);
-        EXPECT_TRUE(record.damaged());
-        ASSERT_EQ(record.damage.size(), 1u);
-        EXPECT_TRUE(record.damage[0].starts_with(c.damage)) << record.damage[0];
+        const ReadFiles read = readFiles({{"good.hands", {header, at("2025-03-01T09:00:00Z", "g")}, ""},
+                                          {"x.hands", c.lines, ""}});
+        ASSERT_EQ(read.report.damage.size(), 1u);
+        EXPECT_TRUE(read.report.damage[0].starts_with(c.damage)) << read.report.damage[0];
         // The good file's hand is still read: the drill and the progress may use it.
-        EXPECT_EQ(record.hands.size(), 1u);
+        EXPECT_EQ(sessionsOf(read.hands), "g");
     }
 }
 
+// In a file of ours, a line that is no hand is left out and counted; the file's other hands
+// are read, before it and after it.
+TEST(RecordReading, LinesThatAreNoHandsAreLeftOutAndTheRestRead) {
+    struct Case {
+        std::string what;
+        std::vector<std::string> lines;
+        std::string sessions;
+        std::string damage;
+    };
+    const std::string a = at("2025-03-01T10:00:00Z", "a");
+    const std::string b = at("2025-03-01T10:01:00Z", "b");
+    const std::string c = at("2025-03-01T10:02:00Z", "c");
+    const Case cases[] = {
+        {"the fourth line", {header, a, b, "2025-03-01T10:00:01Z\tgarbage", c}, "abc",
+         "x.hands line 4 is not a hand: 2 fields where a hand has 11 (1 line of it left out, its other hands read)"},
+        {"a second header", {header, a, header, b}, "ab",
+         "x.hands line 3 is not a hand: 1 field where a hand has 11 (1 line of it left out, its other hands read)"},
+        {"three of them, the first named", {header, "", a, "junk", b, "\t", c}, "abc",
+         "x.hands line 2 is not a hand: 1 field where a hand has 11 (3 lines of it left out, its other hands read)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ReadFiles read = readFiles({{"x.hands", c.lines, ""}});
+        EXPECT_EQ(sessionsOf(read.hands), c.sessions);
+        ASSERT_EQ(read.report.damage.size(), 1u);
+        EXPECT_EQ(read.report.damage[0], c.damage);
+    }
+}
+
+// A line far longer than a hand comes with only its start: as a first line it makes the file
+// another program's, later on it is a line left out.
+TEST(RecordReading, AnOverlongLineIsNoHand) {
+    std::vector<RecordedHand> hands;
+    RecordReader reader([&hands](const RecordedHand& hand) { hands.push_back(hand); });
+    reader.beginFile("long.hands");
+    reader.line(std::string(100, 'x'), StoredLineKind::Overlong);
+    reader.line(header, StoredLineKind::Whole);
+    reader.endFile();
+    reader.beginFile("ours.hands");
+    reader.line(header, StoredLineKind::Whole);
+    reader.line(at("2025-03-01T10:00:00Z", "a"), StoredLineKind::Overlong);
+    reader.line(at("2025-03-01T10:01:00Z", "b"), StoredLineKind::Whole);
+    reader.endFile();
+    EXPECT_EQ(sessionsOf(hands), "b");
+    const std::vector<std::string> damage{
+        "long.hands is not a DEALWISE record: its first line is \"" + std::string(40, 'x') + "...\"",
+        "ours.hands line 2 is not a hand: it is far longer than a hand (1 line of it left out, its other hands read)"};
+    EXPECT_EQ(reader.report().damage, damage);
+}
+
 TEST(RecordReading, AQuotedLineCannotUpsetTheTerminal) {
-    LearnerRecord record;
-    readRecordFile(record, "x.hands", {"\x1b[2Jwiped\x07"}, false);
-    ASSERT_EQ(record.damage.size(), 1u);
-    EXPECT_EQ(record.damage[0], "x.hands is not a DEALWISE record: its first line is \"?[2Jwiped?\"");
+    const ReadFiles read = readFiles({{"x.hands", {"\x1b[2Jwiped\x07"}, ""}});
+    ASSERT_EQ(read.report.damage.size(), 1u);
+    EXPECT_EQ(read.report.damage[0], "x.hands is not a DEALWISE record: its first line is \"?[2Jwiped?\"");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/terminal/temp_dir.hpp"
+#include "support/progress_peak.hpp"
 #include "support/tmux_pane.hpp"
 
 namespace dw::test {
@@ -179,7 +180,100 @@ TEST(ProgressCommand, JsonIsValidUtf8WhateverBytesTheHomeFolderHolds) {
     // Each byte that is no UTF-8 stands as U+FFFD; the control and the quotation mark,
     // the reverse solidus and the tab are escaped and come back as they were.
     const std::string place = dir.path().string() + "/ren\\ufffd \\ufffd\\u0001\\\"\\\\\\t/.local/state/dealwise";
-    EXPECT_EQ(parsed.output, "\"" + place + "\"\n[\"b\\ufffd.hands line 2 is not a hand: 1 fields where a hand has 11\"]\n") << json.output;
+    EXPECT_EQ(parsed.output, "\"" + place +
+                                 "\"\n[\"b\\ufffd.hands line 2 is not a hand: 1 field where a hand has 11 (1 line of it "
+                                 "left out, its other hands read)\"]\n")
+        << json.output;
+}
+
+// A hand line with its session and minute changed, for records of several hands.
+std::string handAt(int minute) {
+    std::string line = aHand;
+    line.replace(line.find("14:22"), 5, "14:" + std::to_string(10 + minute));
+    return line;
+}
+
+// A line that is no hand, among a file's good ones, is left out and counted; the good ones
+// are read before it and after it, and the status says the figures are of part of the record.
+TEST(ProgressCommand, ALineThatIsNoHandHidesNoOther) {
+    StateFolder state;
+    state.write("a.hands", header + handAt(1) + handAt(2) + "junk\n" + handAt(3) + handAt(4));
+    const ProgramResult shown = runProgram({binary, "--progress"});
+    EXPECT_EQ(shown.status, 4);
+    EXPECT_NE(shown.output.find("  Hands played                        4\n"), std::string::npos) << shown.output;
+    const ProgramResult withErrors = runProgram({binary, "--progress"}, true);
+    EXPECT_NE(withErrors.output.find("dealwise: a.hands line 4 is not a hand: 1 field where a hand has 11 (1 line of "
+                                     "it left out, its other hands read)\n"),
+              std::string::npos)
+        << withErrors.output;
+}
+
+// A link planted as a file of the record is not followed: the file it leads to is neither
+// read nor quoted.
+TEST(ProgressCommand, ALinkInTheRecordIsNotFollowed) {
+    StateFolder state;
+    TempDir elsewhere;
+    elsewhere.write("secret", "a line that is nobody's business\n");
+    std::filesystem::create_symlink(elsewhere / "secret", state.folder() / "planted.hands");
+    state.write("good.hands", header + aHand);
+    const ProgramResult shown = runProgram({binary, "--progress"}, true);
+    EXPECT_EQ(shown.status, 4);
+    EXPECT_NE(shown.output.find("planted.hands is a symbolic link, which is not followed here"), std::string::npos)
+        << shown.output;
+    EXPECT_EQ(shown.output.find("nobody's business"), std::string::npos) << shown.output;
+    EXPECT_NE(shown.output.find("  Hands played                        1\n"), std::string::npos) << shown.output;
+}
+
+// Progress written where it cannot arrive (a full disk, standard output closed) is said to
+// be lost, with status 1, as the help is.
+TEST(ProgressCommand, ProgressThatCannotBeWrittenIsNoSuccess) {
+    StateFolder state;
+    state.write("a.hands", header + aHand);
+    struct Case {
+        const char* what;
+        const char* redirection;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a full disk", "> /dev/full", "No space left on device"},
+        {"standard output closed", ">&-", "Bad file descriptor"},
+    };
+    for (const Case& c : cases) {
+        for (const char* format : {"--format=text", "--format=json"}) {
+            SCOPED_TRACE(std::string(c.what) + " " + format);
+            const ProgramResult lost = runProgram(
+                {"sh", "-c", std::string("exec \"$0\" --progress ") + format + " 2>&1 " + c.redirection, binary});
+            EXPECT_EQ(lost.status, 1);
+            EXPECT_EQ(lost.output, std::string("dealwise: cannot write the progress: ") + c.reason + "\n");
+        }
+    }
+}
+
+// Memory stays flat whatever the record holds: a file of one line of 256 MiB, and 300,000
+// hands over 2,000 sessions, take no more than a record of a hand a session. (The benchmark
+// bench_record_memory measures it at a GiB and a million hands.)
+TEST(ProgressCommand, MemoryStaysFlatWhateverTheRecordHolds) {
+    struct Case {
+        const char* what;
+        int handsPerSession;
+        std::size_t oneLineBytes;  // 0: no such file
+    };
+    const Case cases[] = {
+        {"a hand a session", 1, 0},
+        {"150 hands a session", 150, 0},
+        {"and a file of one line of 256 MiB", 150, std::size_t{256} << 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        writeRecordOfSessions(dir / "dealwise", 2000, c.handsPerSession);
+        if (c.oneLineBytes > 0) writeOneLineFile(dir / "dealwise" / "huge.hands", c.oneLineBytes);
+        const ProgressPeak peak = progressPeak(binary, dir.path());
+        EXPECT_EQ(peak.status, c.oneLineBytes > 0 ? 4 : 0);
+        ASSERT_GT(peak.outputBytes, std::size_t{64} << 10) << "the output must outlast the pipe for the peak to be read";
+        ASSERT_GT(peak.peakKiB, 0) << "no peak read from /proc";
+        EXPECT_LT(peak.peakKiB / 1024, 64) << "the record took memory";
+    }
 }
 
 }  // namespace

@@ -175,23 +175,30 @@ TEST(RecordInPlay, ARecordNotWhollyOursIsKeptByteForByteAndTheGameSaysSo) {
         std::map<std::string, std::string> files;
         bool unreadable;
         std::string trouble, notice;
+        bool noPlace = false;
     };
     const Case cases[] = {
         {"a damaged line", {{"old.hands", header + "\n" + good + "\nnot a hand\n" + good + "\n"}}, false,
          "Your record has a file this game cannot read: it is not recorded",
-         "the record in the record in memory: old.hands line 3 is not a hand: 1 fields where a hand has 11"},
+         "the record in the record in memory: old.hands line 3 is not a hand: 1 field where a hand has 11 (1 line of "
+         "it left out, its other hands read)"},
         {"another program's file", {{"a.hands", header + "\n" + good + "\n"}, {"b.hands", "{\"json\": true}\n"}}, false,
          "Your record has a file this game cannot read: it is not recorded",
          "the record in the record in memory: b.hands is not a DEALWISE record: its first line is \"{\"json\": true}\""},
         {"a folder that cannot be read", {}, true,
          "Your record cannot be read: this game is not recorded (more when it ends)",
          "the record in the record in memory: cannot read the record in memory: permission denied"},
+        // No HOME: the problem says so itself, with no place to name before it.
+        {"no place for the record", {}, false,
+         "Your record cannot be read: this game is not recorded (more when it ends)",
+         "there is no folder to keep the record in", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PlayTable table;
         table.pc.record.files = c.files;
         table.pc.record.unreadable = c.unreadable;
+        table.pc.record.noPlace = c.noPlace;
         switchRecordOn(table.game, table.pc);
         const RecordState& record = table.game.learner.record;
         EXPECT_FALSE(record.writing);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/progress_peak.hpp"
 #include "tools/analyze_cli.hpp"
 #include "tools/cli_runner.hpp"
 
@@ -98,18 +99,6 @@ TEST(OutsideInput, InformationThatCannotBeWrittenSaysWhy) {
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.err, c.err);
     }
-}
-
-// The most memory a running process has held, from the kernel's own account (VmHWM). Not
-// wait4's ru_maxrss: a process started by posix_spawn shares its parent's memory until its
-// exec, and the kernel keeps the parent's peak as the child's.
-long peakKiBOf(pid_t pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
-    }
-    return -1;
 }
 
 // The real program, fed one line of 256 MiB through a pipe and then a hand: once the hand's

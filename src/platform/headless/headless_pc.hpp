@@ -177,16 +177,18 @@ public:
 // with the first N not taken.
 class MemoryRecord : public RecordStore {
 public:
-    StoredRecord readAll() override;
+    std::string place() const override { return noPlace ? "" : folder; }
+    void readAll(StoredLines& lines) override;
     void begin(std::string_view firstLine) override;
     void append(std::string_view line) override;
 
     std::map<std::string, std::string> files;
-    std::string place = "the record in memory";
+    std::string folder = "the record in memory";
     std::string current;  // the file this game writes, once begun
 
     // Faults a test can switch on.
     bool unreadable = false;  // the folder cannot be read: readAll reports it
+    bool noPlace = false;     // there is no folder for the record (no HOME): readAll says so
     bool readOnly = false;    // no file can be created
     bool full = false;        // nothing more can be written: begin and append fail, adding nothing
 };

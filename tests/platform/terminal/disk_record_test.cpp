@@ -9,6 +9,7 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@
 #include <thread>
 
 #include "platform/terminal/temp_dir.hpp"
+#include "text/bounded_lines.hpp"
 
 namespace dw::test {
 namespace {
@@ -34,12 +36,56 @@ std::string fileText(const std::filesystem::path& path) {
 
 RecordPlace placeIn(const TempDir& dir) { return {dir / "state" / "dealwise", ""}; }
 
+// One file as the record hands it back.
+struct StoredFile {
+    std::string name;
+    std::vector<std::string> lines;  // its whole lines
+    bool tornTail = false;           // it ended in bytes without a line end
+    std::vector<std::string> overlong{};  // the start kept of each line too long to keep
+    bool operator==(const StoredFile&) const = default;
+};
+
+struct StoredRecord {
+    std::vector<StoredFile> files;
+    std::vector<std::string> problems;
+    bool operator==(const StoredRecord&) const = default;
+};
+
+class Collect : public StoredLines {
+public:
+    void beginFile(std::string_view name) override { stored.files.push_back({std::string(name), {}}); }
+    void line(std::string_view text, StoredLineKind kind) override {
+        StoredFile& file = stored.files.back();
+        switch (kind) {
+            case StoredLineKind::Whole: file.lines.emplace_back(text); break;
+            case StoredLineKind::Overlong: file.overlong.emplace_back(text); break;
+            case StoredLineKind::Torn: file.tornTail = true; break;
+        }
+    }
+    void endFile() override {}
+    void problem(std::string_view what) override { stored.problems.emplace_back(what); }
+    StoredRecord stored;
+};
+
+StoredRecord readBack(DiskRecord& record) {
+    Collect collect;
+    record.readAll(collect);
+    return collect.stored;
+}
+
+StoredRecord readBack(const RecordPlace& place) {
+    DiskRecord record(place);
+    return readBack(record);
+}
+
+
 TEST(DiskRecord, AGameWritesWholeLinesToAFileOfItsOwnAndTouchesNoOther) {
     TempDir dir;
     const RecordPlace place = placeIn(dir);
     DiskRecord record(place, session);
     // No folder yet: nothing recorded, and nothing wrong.
-    EXPECT_EQ(record.readAll(), (StoredRecord{place.folder.string(), {}, {}}));
+    EXPECT_EQ(record.place(), place.folder.string());
+    EXPECT_EQ(readBack(record), (StoredRecord{}));
 
     std::filesystem::create_directories(place.folder);
     const std::string foreign = "not ours\nat all";
@@ -56,7 +102,7 @@ TEST(DiskRecord, AGameWritesWholeLinesToAFileOfItsOwnAndTouchesNoOther) {
     EXPECT_EQ(fileText(record.file()), header + "\nfirst hand\nsecond hand\n");
     EXPECT_EQ(fileText(place.folder / "notes.hands"), foreign);
 
-    const StoredRecord stored = DiskRecord(place).readAll();
+    const StoredRecord stored = readBack(place);
     EXPECT_TRUE(stored.problems.empty());
     ASSERT_EQ(stored.files.size(), 2u);
     // By name, which for the game's own files is the order they were begun.
@@ -95,7 +141,7 @@ TEST(DiskRecord, AKilledGameLosesNoHandButTheOneInFlight) {
     ASSERT_TRUE(WIFSIGNALED(status));
     ASSERT_GE(confirmed, 200);
 
-    const StoredRecord stored = DiskRecord(place).readAll();
+    const StoredRecord stored = readBack(place);
     ASSERT_EQ(stored.files.size(), 1u);
     const std::vector<std::string>& lines = stored.files[0].lines;
     ASSERT_GE(lines.size(), static_cast<std::size_t>(confirmed) + 2) << "a confirmed hand is missing";
@@ -125,7 +171,7 @@ TEST(DiskRecord, ATornLastLineIsSetApart) {
     const RecordPlace place = placeIn(dir);
     std::filesystem::create_directories(place.folder);
     std::ofstream(place.folder / "g.hands", std::ios::binary) << header << "\nwhole\nhalf a li";
-    const StoredRecord stored = DiskRecord(place).readAll();
+    const StoredRecord stored = readBack(place);
     ASSERT_EQ(stored.files.size(), 1u);
     EXPECT_EQ(stored.files[0], (StoredFile{"g.hands", {header, "whole"}, true}));
 }
@@ -168,7 +214,7 @@ TEST(DiskRecord, TwoGamesAtOnceLoseNoLine) {
         waitpid(game, &status, 0);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
-    expectEveryLineOfEach(DiskRecord(place).readAll(), count);
+    expectEveryLineOfEach(readBack(place), count);
 }
 
 // Two games that would have one name (two of one process in the same second): each takes
@@ -184,7 +230,7 @@ TEST(DiskRecord, TwoGamesOfOneNameTakeTwoFiles) {
     std::thread west([&place] { writeLines(place, session, "west", count); });
     east.join();
     west.join();
-    StoredRecord stored = DiskRecord(place).readAll();
+    StoredRecord stored = readBack(place);
     std::vector<StoredFile> games;
     for (const StoredFile& file : stored.files) {
         if (file.lines.size() == 2 && file.lines[1] == "taken") continue;
@@ -246,7 +292,7 @@ TEST(DiskRecord, TheFolderIsTheUsersStateFolderAndWithoutAHomeThereIsNone) {
         if (c.folder.empty()) {
             EXPECT_NE(place.problem.find("HOME is not set"), std::string::npos);
             DiskRecord record(place, session);
-            EXPECT_EQ(record.readAll().problems, std::vector<std::string>{place.problem});
+            EXPECT_EQ(readBack(record).problems, std::vector<std::string>{place.problem});
             try {
                 record.begin(header);
                 ADD_FAILURE() << "began a record with no folder";
@@ -261,7 +307,7 @@ TEST(DiskRecord, AFolderThatIsAFileOrLiesInsideOneIsNoPlaceForTheRecord) {
     TempDir dir;
     dir.write("plain", "a file, not a folder\n");
     DiskRecord isAFile({dir / "plain", ""}, session);
-    const StoredRecord stored = isAFile.readAll();
+    const StoredRecord stored = readBack(isAFile);
     ASSERT_EQ(stored.problems.size(), 1u);
     EXPECT_NE(stored.problems[0].find("is not a folder"), std::string::npos) << stored.problems[0];
     EXPECT_THROW(isAFile.begin(header), DeviceError);
@@ -317,7 +363,7 @@ TEST(DiskRecord, AFullDiskLeavesWholeLinesAndTheGameIsTold) {
     EXPECT_NE(failure.find("cannot write to " + record.file().string()), std::string::npos) << failure;
     EXPECT_TRUE(refusedAfter);
     EXPECT_EQ(fileText(record.file()), header + "\n" + line + "\n" + line + "\n");
-    const StoredRecord stored = DiskRecord(place).readAll();
+    const StoredRecord stored = readBack(place);
     ASSERT_EQ(stored.files.size(), 1u);
     EXPECT_FALSE(stored.files[0].tornTail);
 }
@@ -367,7 +413,7 @@ TEST(DiskRecord, AReadOnlyFolderIsReadAndNotWritten) {
     ReadOnlyFolder readOnly(place.folder);
     if (!readOnly.forced()) GTEST_SKIP() << "cannot take writing away from a folder here";
     DiskRecord record(place, session);
-    EXPECT_EQ(record.readAll().files.size(), 1u);
+    EXPECT_EQ(readBack(record).files.size(), 1u);
     try {
         record.begin(header);
         ADD_FAILURE() << "began a record in a read-only folder";
@@ -376,6 +422,111 @@ TEST(DiskRecord, AReadOnlyFolderIsReadAndNotWritten) {
             << error.what();
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(place.folder), std::filesystem::directory_iterator()), 1);
+}
+
+// What the folder holds besides plain files: a link planted as a file of the record is not
+// followed (it would have another file read, and its first line quoted), and a FIFO or a
+// folder is no file of the record at all (a FIFO would hold the reading for ever).
+TEST(DiskRecord, OnlyPlainFilesAreReadAndALinkIsRefused) {
+    TempDir dir;
+    const RecordPlace place = placeIn(dir);
+    std::filesystem::create_directories(place.folder);
+    dir.write("secret", "the first line of someone else's file\n");
+    std::filesystem::create_symlink(dir / "secret", place.folder / "linked.hands");
+    ASSERT_EQ(mkfifo((place.folder / "pipe.hands").c_str(), 0600), 0);
+    std::filesystem::create_directory(place.folder / "folder.hands");
+    std::ofstream(place.folder / "good.hands", std::ios::binary) << header << "\nhand\n";
+
+    const StoredRecord stored = readBack(place);
+    EXPECT_EQ(stored.files, (std::vector<StoredFile>{{"good.hands", {header, "hand"}}}));
+    EXPECT_EQ(stored.problems,
+              (std::vector<std::string>{(place.folder / "linked.hands").string() +
+                                        " is a symbolic link, which is not followed here"}));
+}
+
+// Memory stays flat whatever a file holds: a line longer than any of the record's is read
+// through, and only its start is kept; so is the last line, without its line end.
+TEST(DiskRecord, LinesAreKeptOnlyUpToTheBound) {
+    TempDir dir;
+    const RecordPlace place = placeIn(dir);
+    std::filesystem::create_directories(place.folder);
+    {
+        std::ofstream file(place.folder / "long.hands", std::ios::binary);
+        file << header << "\n" << std::string(1 << 20, 'x') << "\nhand\n" << std::string(10 << 20, 'y');
+    }
+    const StoredRecord stored = readBack(place);
+    ASSERT_EQ(stored.files.size(), 1u);
+    EXPECT_EQ(stored.files[0], (StoredFile{"long.hands", {header, "hand"}, true, {std::string(longestFileLine, 'x')}}));
+}
+
+// Under any umask the folders the game makes, and its files, are its player's alone, as the
+// base-directory rules ask; a folder that was there already keeps its mode.
+TEST(DiskRecord, FoldersAre0700AndFiles0600WhateverTheUmask) {
+    for (const mode_t mask : {mode_t{0}, mode_t{022}, mode_t{0777}}) {
+        SCOPED_TRACE(mask);
+        TempDir dir;
+        chmod(dir.path().c_str(), 0755);
+        const RecordPlace place{dir / "state" / "deeper" / "dealwise", ""};
+        const mode_t saved = umask(mask);
+        {
+            DiskRecord record(place, session);
+            record.begin(header);
+            record.append("hand");
+        }
+        umask(saved);
+        const auto modeOf = [](const std::filesystem::path& path) {
+            struct stat info {};
+            stat(path.c_str(), &info);
+            return info.st_mode & 07777;
+        };
+        EXPECT_EQ(modeOf(dir.path()), 0755u);
+        EXPECT_EQ(modeOf(dir / "state"), 0700u);
+        EXPECT_EQ(modeOf(dir / "state" / "deeper"), 0700u);
+        EXPECT_EQ(modeOf(place.folder), 0700u);
+        EXPECT_EQ(modeOf(place.folder / (session + ".hands")), 0600u);
+        EXPECT_EQ(fileText(place.folder / (session + ".hands")), header + "\nhand\n");
+    }
+}
+
+// A sync that fails leaves the line in the file but not made sure of: it is taken off again,
+// so that the file holds what the game says it does (every hand before it, and not this
+// one), and nothing more is written.
+TEST(DiskRecord, ALineThatCannotBeSyncedIsTakenOffAgain) {
+    static int syncs = 0;
+    static int failAt = 0;
+    const auto failingSync = [](int fd) {
+        if (++syncs == failAt) {
+            errno = EIO;
+            return -1;
+        }
+        return fdatasync(fd);
+    };
+    struct Case {
+        const char* what;
+        int failAt;
+        std::string kept;
+    };
+    const Case cases[] = {
+        {"the first line", 1, ""},
+        {"the third hand", 4, header + "\nhand 1\nhand 2\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        syncs = 0;
+        failAt = c.failAt;
+        DiskRecord record(placeIn(dir), session, failingSync);
+        std::string failure;
+        try {
+            record.begin(header);
+            for (int hand = 1; hand <= 5; ++hand) record.append("hand " + std::to_string(hand));
+        } catch (const DeviceError& error) {
+            failure = error.what();
+        }
+        EXPECT_EQ(failure, "cannot write to " + record.file().string() + ": Input/output error");
+        EXPECT_THROW(record.append("after"), DeviceError);
+        EXPECT_EQ(fileText(record.file()), c.kept);
+    }
 }
 
 }  // namespace
