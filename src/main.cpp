@@ -155,8 +155,12 @@ void printCoachFigures(const dw::SessionFigures& figures) {
     for (const std::string& line : dw::sessionFiguresLines(figures, 78)) std::printf("  %s\n", line.c_str());
 }
 
+// The notices name files and folders, which may hold any byte: escaped, none of them can
+// drive the terminal.
 void printNotices(const std::vector<std::string>& notices) {
-    for (const std::string& notice : notices) std::fprintf(stderr, "dealwise: %s\n", notice.c_str());
+    for (const std::string& notice : notices) {
+        std::fprintf(stderr, "dealwise: %s\n", dw::escapeControls(notice).c_str());
+    }
 }
 
 int runOnTerminal(const Options& options) {

@@ -9,6 +9,7 @@
 #include "ev/report_text.hpp"
 #include "text/utc_time.hpp"
 #include "text/json.hpp"
+#include "text/terminal_text.hpp"
 
 namespace dw {
 
@@ -164,7 +165,8 @@ std::string jsonList(const Items& items, Each each) {
 
 std::vector<std::string> progressLines(const Progress& progress, const std::string& place, bool unicode) {
     std::vector<std::string> lines;
-    lines.push_back("DEALWISE progress, from the record in " + place);
+    // The place is a path of the system's: escaped, it cannot drive the terminal.
+    lines.push_back("DEALWISE progress, from the record in " + escapeControls(place));
     if (progress.all.hands == 0) {
         lines.push_back(progress.secondLooks > 0
                             ? "No hand to count yet: only try-agains and replays are recorded."

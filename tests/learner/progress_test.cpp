@@ -255,5 +255,11 @@ TEST(Progress, LossesPer100HandsAreExactWhateverTheSums) {
               std::string::npos);
 }
 
+// The place comes from the environment; shown to a person, it cannot drive the terminal.
+TEST(Progress, ThePlaceIsShownEscaped) {
+    EXPECT_EQ(progressLines(progressOf({}), "/home/\x1b]0;PWNED\x07me", false)[0],
+              "DEALWISE progress, from the record in /home/\\x1b]0;PWNED\\x07me");
+}
+
 }  // namespace
 }  // namespace dw::test

@@ -208,6 +208,28 @@ TEST(ProgressCommand, ALineThatIsNoHandHidesNoOther) {
         << withErrors.output;
 }
 
+// Names of files and folders come from outside: whatever bytes they hold reach the terminal
+// escaped, in the header and in the notices, so they can neither set its title nor clear it.
+TEST(ProgressCommand, NamesFromOutsideCannotDriveTheTerminal) {
+    TempDir dir;
+    const std::string hostile = "\x1b]0;PWNED\x07\x1b[2J";
+    const std::string escaped = "\\x1b]0;PWNED\\x07\\x1b[2J";
+    const std::filesystem::path folder = dir / ("state" + hostile) / "dealwise";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / ("x" + hostile + ".hands"), std::ios::binary) << "not a record\n";
+    std::ofstream(folder / "good.hands", std::ios::binary) << header << aHand;
+    const ProgramResult shown =
+        runProgram({"env", "XDG_STATE_HOME=" + (dir / ("state" + hostile)).string(), binary, "--progress"}, true);
+    EXPECT_EQ(shown.status, 4);
+    EXPECT_EQ(shown.output.find('\x1b'), std::string::npos) << shown.output;
+    EXPECT_EQ(shown.output.find('\x07'), std::string::npos) << shown.output;
+    const std::string place = dir.path().string() + "/state" + escaped + "/dealwise";
+    EXPECT_NE(shown.output.find("dealwise: x" + escaped + ".hands is not a DEALWISE record"), std::string::npos)
+        << shown.output;
+    EXPECT_NE(shown.output.find("DEALWISE progress, from the record in " + place + "\n"), std::string::npos)
+        << shown.output;
+}
+
 // A link planted as a file of the record is not followed: the file it leads to is neither
 // read nor quoted.
 TEST(ProgressCommand, ALinkInTheRecordIsNotFollowed) {

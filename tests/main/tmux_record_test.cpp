@@ -66,5 +66,34 @@ TEST(TmuxRecord, ADrilledHandIsPlayedAndRecordedOnTheDisk) {
     EXPECT_NE(progress.output.find("  Hands played                        1\n"), std::string::npos) << progress.output;
 }
 
+// What the game says of the record once it ends names files and folders, which may hold any
+// byte: escaped, none of them can set the terminal's title or clear its screen.
+TEST(TmuxRecord, NoticesAtTheEndCannotDriveTheTerminal) {
+    if (!tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+    TmuxPane pane(80, 25);
+    const std::string hostile = "\x1b]0;PWNED\x07\x1b[2J";
+    const std::string escaped = "\\x1b]0;PWNED\\x07\\x1b[2J";
+    const std::filesystem::path state = pane.dir() + "/state" + hostile;
+    std::filesystem::create_directories(state / "dealwise");
+    std::ofstream(state / "dealwise" / ("x" + hostile + ".hands"), std::ios::binary) << "not a record\n";
+    // The shell reads the folder's name from a file: typed, its escape bytes would be keys.
+    std::ofstream(pane.dir() + "/state-home", std::ios::binary) << state.string();
+    pane.typeLine("cd " + pane.dir() + " && XDG_STATE_HOME=\"$(cat state-home)\" TERM=xterm-256color LC_ALL=C.UTF-8 " +
+                  binary + " --coach 2> errors; echo \"EXIT\"\"ED $?\"");
+    ASSERT_TRUE(walkToMainMenu(pane)) << pane.snapshot().dump();
+    pane.press("Escape");
+    ASSERT_TRUE(TmuxPane::waitFor([&] { return pane.snapshot().contains("QUIT VIDEO POKER ?"); }, 5));
+    pane.press("y");
+    ASSERT_TRUE(TmuxPane::waitFor([&] { return pane.snapshot().rowStartingWith("EXITED 0 ") != 0; }, 10))
+        << pane.snapshot().dump();
+    const std::string errors = pane.readFile("errors");
+    EXPECT_EQ(errors.find('\x1b'), std::string::npos) << errors;
+    EXPECT_EQ(errors.find('\x07'), std::string::npos) << errors;
+    const std::string place = pane.dir() + "/state" + escaped + "/dealwise";
+    EXPECT_NE(errors.find("dealwise: the record in " + place + ": x" + escaped + ".hands is not a DEALWISE record"),
+              std::string::npos)
+        << errors;
+}
+
 }  // namespace
 }  // namespace dw::test
