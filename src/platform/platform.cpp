@@ -2,34 +2,35 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 
 namespace dw {
 
 std::string formatTimeOfDay(double secondsSinceMidnight) {
-    return std::string(TimeOfDayText(secondsSinceMidnight).text());
-}
-
-TimeOfDayText::TimeOfDayText(double secondsSinceMidnight) {
     long whole = static_cast<long>(std::floor(secondsSinceMidnight));
     whole = ((whole % 86400) + 86400) % 86400;
-    // By hand rather than by snprintf: the clock is redrawn with every hand, and in the
-    // headless simulation snprintf alone took a twentieth of the time.
-    const long fields[3] = {whole / 3600, whole / 60 % 60, whole % 60};
-    for (std::size_t i = 0; i < 3; ++i) {
-        chars_[3 * i] = static_cast<char>('0' + fields[i] / 10);
-        chars_[3 * i + 1] = static_cast<char>('0' + fields[i] % 10);
-        if (i < 2) chars_[3 * i + 2] = ':';
-    }
+    char text[16];
+    std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", whole / 3600, whole / 60 % 60, whole % 60);
+    return text;
 }
 
 double Clock::secondsSinceEpoch() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-void Platform::showChangedScreen() {
+void Platform::present() {
+    checkShutdown();
+    if (screen_.generation() == presentedGeneration_) return;
     devices_.display.present(screen_);
     presentedGeneration_ = screen_.generation();
 }
+
+void Platform::sleep(double seconds) {
+    present();
+    devices_.clock.sleep(seconds);
+}
+
+double Platform::random() { return devices_.random.next(); }
 
 std::optional<Key> Platform::readKey() {
     present();

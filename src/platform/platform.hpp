@@ -3,7 +3,6 @@
 // random source, a speaker, a game port, text files and a printer, and the learner's record.
 // The game talks only to `Platform`; a backend supplies one object per device (terminal,
 // SDL, or headless).
-#include <array>
 #include <atomic>
 #include <memory>
 #include <optional>
@@ -188,13 +187,8 @@ public:
 
     TextScreen& screen() { return screen_; }
     const TextScreen& screen() const { return screen_; }
-    // Copies the screen to the display if it changed since it was last shown. In the header,
-    // with sleep: the headless simulation pauses some twenty times a hand, and each pause
-    // shows the screen first, two calls fewer a pause.
-    void present() {
-        checkShutdown();
-        if (screen_.generation() != presentedGeneration_) showChangedScreen();
-    }
+    // Copies the screen to the display if it changed since it was last shown.
+    void present();
 
     // Keyboard. Each call first shows what has been drawn.
     std::optional<Key> readKey();
@@ -206,13 +200,11 @@ public:
     std::string timeOfDay();  // "hh:mm:ss"
     double monotonicSeconds();
     double secondsSinceEpoch();
-    void sleep(double seconds) {
-        present();
-        devices_.clock.sleep(seconds);
-    }
+    // Shows what has been drawn first.
+    void sleep(double seconds);
 
-    // Random source. In the header: every card dealt draws at least once.
-    double random() { return devices_.random.next(); }
+    // Random source.
+    double random();
     void reseed(double seed);
 
     // Speaker.
@@ -240,7 +232,6 @@ private:
     void checkShutdown() const {
         if (shutdownRequested()) throw ShutdownRequested{};
     }
-    void showChangedScreen();
 
     Devices devices_;
     TextScreen screen_;
@@ -249,15 +240,5 @@ private:
 
 // "hh:mm:ss" of a time of day in seconds since midnight.
 std::string formatTimeOfDay(double secondsSinceMidnight);
-
-// The same text in a buffer of its own: the clock in the corner is redrawn with every hand.
-class TimeOfDayText {
-public:
-    explicit TimeOfDayText(double secondsSinceMidnight);
-    std::string_view text() const { return {chars_.data(), chars_.size()}; }
-
-private:
-    std::array<char, 8> chars_{};
-};
 
 }  // namespace dw

@@ -1,9 +1,11 @@
 #include "platform/random_generator.hpp"
 
 #include <bit>
-#include <random>
+#include <cstdint>
 
 namespace dw {
+
+double RandomGenerator::next() { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
 
 void RandomGenerator::reseed(double seed) {
     // The time of day's fraction matters: seeding from the whole bit pattern keeps two

@@ -47,8 +47,8 @@ void drawBannerFrame(Platform& pc, std::string_view subtitle) {
 
 double showClock(Platform& pc) {
     const double now = pc.secondsSinceMidnight();
-    // The time of day as timeOfDay reads it, without two strings made for five characters.
-    pc.screen().printAt(1, 74, TimeOfDayText(now).text().substr(0, 5));
+    // "hh:mm" of the time read once, which is also what the caller gets back.
+    pc.screen().printAt(1, 74, formatTimeOfDay(now).substr(0, 5));
     return now;
 }
 

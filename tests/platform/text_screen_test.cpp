@@ -90,7 +90,8 @@ TEST(TextScreen, APenPutBackCarriesOnAsIfNothingHadBeenDrawn) {
     EXPECT_EQ(screen.cell(3, 80).glyph, '-');
 }
 
-// The screen as the PC writes it, one cell at a time: what the word-wise writing must match.
+// The screen as the PC writes it, one cell at a time: a model of its own that the screen's
+// writing must match.
 struct CellByCell {
     std::array<Cell, TextScreen::rows * TextScreen::columns> cells{};
     int row = 1, column = 1;
@@ -197,54 +198,6 @@ TEST(TextScreen, AFillIsThePrintsOfItsRows) {
         if (c.top >= 1 && c.left >= 1 && c.top + c.height - 1 <= TextScreen::rows &&
             c.left + c.width - 1 <= TextScreen::columns) {
             EXPECT_EQ(filled.generation(), again) << "the same cells again are no change";
-        }
-    }
-}
-
-// Rows of cells in their own colours land as printing each row in its colours would: the
-// cells, the cursor after the last row, a change only when a cell differs. Past column 80
-// they are left out, where a print would wrap.
-TEST(TextScreen, RowsOfCellsAreThePrintsOfTheirRowsInTheirOwnColours) {
-    struct Case {
-        int top, left;
-    };
-    const Case cases[] = {{4, 13}, {1, 1}, {20, 73}, {0, 0}, {24, 40}, {5, 76}, {3, 80}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.top << "," << c.left);
-        // Each row differs from the others in its glyphs and each cell in its colours.
-        std::array<detail::EightCells, 3> lines{};
-        std::array<std::string, 3> texts;
-        for (int r = 0; r < 3; ++r) {
-            for (int k = 0; k < 8; ++k) {
-                const auto glyph = static_cast<unsigned char>('a' + 8 * r + k);
-                lines[static_cast<std::size_t>(r)][k] = detail::cellWord(glyph, (r + k) % 16, k % 8);
-                texts[static_cast<std::size_t>(r)].push_back(static_cast<char>(glyph));
-            }
-        }
-        TextScreen put;
-        TextScreen printed;
-        for (TextScreen* screen : {&put, &printed}) stripeInBlueThenTakeBlack(*screen);
-        const auto generation = put.generation();
-        put.putRows(c.top, c.left, lines);
-        for (int r = 0; r < 3; ++r) {
-            printed.locate(c.top + r, c.left);
-            const int row = printed.cursorRow();
-            const int room = TextScreen::columns + 1 - printed.cursorColumn();
-            for (int k = 0; k < 8 && k < room; ++k) {
-                printed.setColor((r + k) % 16, k % 8);
-                printed.printAt(row, printed.cursorColumn(), texts[static_cast<std::size_t>(r)].substr(k, 1));
-            }
-        }
-        printed.setColor(0, 7);
-        EXPECT_TRUE(put.sameContent(printed));
-        EXPECT_GT(put.generation(), generation);
-
-        if (c.top >= 1 && c.top + 2 <= TextScreen::rows) {
-            // Rows clamped onto one another overwrite each other, so only apart are they the same again.
-            const auto again = put.generation();
-            put.putRows(c.top, c.left, lines);
-            EXPECT_TRUE(put.sameContent(printed));
-            EXPECT_EQ(put.generation(), again) << "the same cells again are no change";
         }
     }
 }
