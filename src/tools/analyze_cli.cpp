@@ -191,8 +191,7 @@ std::string helpText() {
 
 // ---- running -----------------------------------------------------------------------
 
-void appendAnswerLine(const ParsedHand& hand, const std::vector<AnswerColumn>& columns, std::string& text,
-                      AnswerFormat format) {
+void appendAnswerLine(const ParsedHand& hand, std::string& text, AnswerFormat format) {
     const AnalyzedHand analyzed = analyze(hand);
     switch (format) {
         case AnswerFormat::Text:
@@ -202,15 +201,8 @@ void appendAnswerLine(const ParsedHand& hand, const std::vector<AnswerColumn>& c
             appendTsvAnswer(hand.cards, analyzed.advice, analyzed.category, text);
             break;
         case AnswerFormat::Json:
-            // A column has no name to go by in an object.
             appendJsonAnswer(hand.cards, analyzed.advice, analyzed.category, text);
-            text += '\n';
-            return;
-    }
-    const std::string_view separator = format == AnswerFormat::Tsv ? "\t" : "  ";
-    for (const AnswerColumn& column : columns) {
-        text += separator;
-        column(analyzed, text);
+            break;
     }
     text += '\n';
 }
@@ -259,7 +251,7 @@ public:
         if (options.ev) {
             appendHandValues(hand, valuer_.count(hand.cards), options, buffer_);
         } else {
-            appendAnswerLine(hand, options.columns, buffer_, options.format);
+            appendAnswerLine(hand, buffer_, options.format);
         }
         if (eachLine_ || buffer_.size() >= capacity) flush();
     }

@@ -4,7 +4,6 @@
 // live here so that further options can be added as rows of the option table and as extra
 // columns, without touching the reading loop.
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,11 +35,6 @@ void appendAnswer(const AnalyzedHand& analyzed, std::string& line);
 
 // ---- options -----------------------------------------------------------------------
 
-// Appends a further field to an answer line; options that add columns push one of these.
-// Large inputs are answered on several threads at once, so a column may be called from
-// several threads at the same time.
-using AnswerColumn = std::function<void(const AnalyzedHand&, std::string& line)>;
-
 struct AnalyzeOptions {
     bool ev = false;        // every hold of each hand valued exactly, instead of the answer line
     bool game = false;      // the whole machine over every deal, instead of hands
@@ -51,9 +45,6 @@ struct AnalyzeOptions {
     // Files of hands, one a line, answered after the hands given as arguments; "-" is standard
     // input, which is read when neither hands nor files are given.
     std::vector<std::string_view> files;
-    // Printed after the standard fields, two blanks apart, or a tab in TSV; a JSON object
-    // holds only its named fields.
-    std::vector<AnswerColumn> columns;
 };
 
 // The options of dealwise-analyze, one row each (--help and --version are every program's).
@@ -67,10 +58,8 @@ std::string helpText();
 
 // ---- running -----------------------------------------------------------------------
 
-// The whole answer line of a hand, line end included: appendAnswer (or its TSV or JSON
-// form), then the columns.
-void appendAnswerLine(const ParsedHand& hand, const std::vector<AnswerColumn>& columns, std::string& text,
-                      AnswerFormat format = AnswerFormat::Text);
+// The whole answer line of a hand, line end included: appendAnswer, or its TSV or JSON form.
+void appendAnswerLine(const ParsedHand& hand, std::string& text, AnswerFormat format = AnswerFormat::Text);
 
 // What --ev prints for a hand whose holds were counted: the table and a blank line after it,
 // or its TSV lines, or its JSON object.

@@ -215,7 +215,7 @@ void answerRun(const AnalyzeOptions& options, const DrawTables* tables, std::str
         } else if (tables != nullptr) {
             appendHandValues(parse.hand, countHolds(*tables, parse.hand.cards), options, run.answers);
         } else {
-            appendAnswerLine(parse.hand, options.columns, run.answers, options.format);
+            appendAnswerLine(parse.hand, run.answers, options.format);
         }
     }
 }

@@ -281,27 +281,5 @@ TEST(Analyze, TheAnswerOutlivesTheParseItCameFrom) {
     EXPECT_EQ(line, "Tc Ts Jd Qs Kh  HDHHH  row 38  LowPair");
 }
 
-TEST(RunAnalyze, ExtraColumnsFollowTheStandardFields) {
-    AnalyzeOptions options;
-    options.hands = {"Tc Ts Jd Qs Kh"};
-    options.columns.push_back([](const AnalyzedHand& a, std::string& line) {
-        line += "pairs=" + std::to_string(a.advice.analysis.pairCount);
-    });
-    options.columns.push_back([](const AnalyzedHand& a, std::string& line) {
-        line += a.advice.tenAllowance ? "T" : "-";
-    });
-    char* data = nullptr;
-    std::size_t size = 0;
-    std::FILE* out = open_memstream(&data, &size);
-    std::FILE* in = std::fopen("/dev/null", "r");
-    const int status = runAnalyze(options, in, out, stderr);
-    std::fclose(in);
-    std::fclose(out);
-    const std::string text(data, size);
-    std::free(data);
-    EXPECT_EQ(status, 0);
-    EXPECT_EQ(text, "Tc Ts Jd Qs Kh  HDHHH  row 38  LowPair  pairs=1  T\n");
-}
-
 }  // namespace
 }  // namespace dw::test

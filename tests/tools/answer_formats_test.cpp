@@ -123,29 +123,6 @@ TEST(AnswerFormats, ABadHandIsAnErrorAndInJsonAnObjectInItsPlace) {
     }
 }
 
-TEST(AnswerFormats, ExtraColumnsFollowATabInTsvAndStayOutOfJson) {
-    AnalyzeOptions options;
-    options.hands = {"Tc Ts Jd Qs Kh"};
-    options.columns.push_back([](const AnalyzedHand& a, std::string& line) {
-        line += "pairs=" + std::to_string(a.advice.analysis.pairCount);
-    });
-    const auto answered = [&](AnswerFormat format) {
-        options.format = format;
-        char* data = nullptr;
-        std::size_t size = 0;
-        std::FILE* out = open_memstream(&data, &size);
-        std::FILE* in = std::fopen("/dev/null", "r");
-        EXPECT_EQ(runAnalyze(options, in, out, stderr), 0);
-        std::fclose(in);
-        std::fclose(out);
-        const std::string text(data, size);
-        std::free(data);
-        return text;
-    };
-    EXPECT_EQ(answered(AnswerFormat::Tsv), "Tc Ts Jd Qs Kh\tHDHHH\tTc Jd Qs Kh\t38\tLowPair\tpairs=1\n");
-    EXPECT_EQ(answered(AnswerFormat::Json).find("pairs"), std::string::npos);
-}
-
 // One hold of the table --ev prints for people, by its columns.
 struct TableHold {
     std::string hold, held, coins, perCoin, exact, marks;

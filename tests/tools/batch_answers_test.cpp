@@ -49,7 +49,7 @@ Batch manyLines(int count) {
         if (parse.error != HandError::None) {
             batch.errors += handErrorLine({"", "line", line}, describeHandError(parse));
         } else {
-            appendAnswerLine(parse.hand, {}, batch.answers);
+            appendAnswerLine(parse.hand, batch.answers);
         }
     }
     return batch;
