@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "platform/cp437.hpp"
 #include "text/utf8.hpp"
@@ -44,8 +45,14 @@ public:
     Descriptor() = default;
     explicit Descriptor(int fd) : fd_(fd) {}
     ~Descriptor() { reset(); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        if (this != &other) {
+            reset();
+            fd_ = std::exchange(other.fd_, -1);
+        }
+        return *this;
+    }
     int get() const { return fd_; }
     bool open() const { return fd_ >= 0; }
     void reset() {
@@ -114,28 +121,38 @@ void readErrors(Descriptor& fd, std::string& errors) {
     }
 }
 
-SpoolOutcome spool(const std::vector<std::string>& arguments, const std::string& job, double timeLimitSeconds) {
-    int inPipe[2];
-    int errPipe[2];
-    if (pipe2(inPipe, O_CLOEXEC) != 0)
-        throw DeviceError(std::string("cannot start the printer: ") + std::strerror(errno));
-    Descriptor jobRead(inPipe[0]);
-    Descriptor jobWrite(inPipe[1]);
-    if (pipe2(errPipe, O_CLOEXEC) != 0)
-        throw DeviceError(std::string("cannot start the printer: ") + std::strerror(errno));
-    Descriptor errRead(errPipe[0]);
-    Descriptor errWrite(errPipe[1]);
+// A pipe whose both ends are closed on exec, or the reason there is none.
+void makePipe(Descriptor& readEnd, Descriptor& writeEnd) {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) throw DeviceError(std::string("cannot start the printer: ") + std::strerror(errno));
+    readEnd = Descriptor(ends[0]);
+    writeEnd = Descriptor(ends[1]);
+}
+
+// The spooler running, its standard input and standard error piped to the game.
+struct RunningSpooler {
+    pid_t pid = 0;
+    Descriptor jobWrite;  // its standard input: the job
+    Descriptor errRead;   // its standard error
+};
+
+// Starts the spooler in a process group of its own, with the job's pipe as its standard
+// input, its chatter ("request id is ...", no place on the game's screen) thrown away and its
+// standard error piped back, and the signals the game ignores or blocks back to normal.
+RunningSpooler startSpooler(const std::vector<std::string>& arguments) {
+    RunningSpooler spooler;
+    Descriptor jobRead, errWrite;
+    makePipe(jobRead, spooler.jobWrite);
+    makePipe(spooler.errRead, errWrite);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, jobRead.get(), 0);
-    // The spooler's chatter ("request id is ...") has no place on the game's screen.
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, errWrite.get(), 2);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
-    // Its own process group, so that a spooler that hangs goes together with its children;
-    // and the signals the game ignores or blocks back to normal.
+    // Its own process group, so that a spooler that hangs goes together with its children.
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     posix_spawnattr_setpgroup(&attributes, 0);
     sigset_t signals;
@@ -147,20 +164,45 @@ SpoolOutcome spool(const std::vector<std::string>& arguments, const std::string&
     std::vector<char*> argv;
     for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int started = posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), environ);
+    const int started = posix_spawnp(&spooler.pid, argv[0], &actions, &attributes, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
-    jobRead.reset();
-    errWrite.reset();
     if (started != 0) throw DeviceError("cannot start " + arguments[0] + ": " + std::strerror(started));
+    // The game waits on both pipes at once, so neither may block it.
+    fcntl(spooler.jobWrite.get(), F_SETFL, O_NONBLOCK);
+    fcntl(spooler.errRead.get(), F_SETFL, O_NONBLOCK);
+    return spooler;
+}
 
-    fcntl(jobWrite.get(), F_SETFL, O_NONBLOCK);
-    fcntl(errRead.get(), F_SETFL, O_NONBLOCK);
+// As much of the rest of the job as the pipe takes now; the pipe is closed once the job is
+// all written (the end of the job for the spooler), or when the spooler quit reading it.
+void writeJob(Descriptor& jobWrite, const std::string& job, std::size_t& written, SigpipeBlock& sigpipe,
+              SpoolOutcome& outcome) {
+    while (jobWrite.open()) {
+        const ssize_t put = ::write(jobWrite.get(), job.data() + written, job.size() - written);
+        if (put > 0) {
+            written += static_cast<std::size_t>(put);
+            if (written == job.size()) jobWrite.reset();
+            continue;
+        }
+        if (put < 0 && errno == EINTR) continue;
+        if (put < 0 && errno == EPIPE) {
+            sigpipe.consume();
+            outcome.wholeJobTaken = false;
+            jobWrite.reset();
+        }
+        return;
+    }
+}
+
+// Feeds the job to the spooler as it takes it, keeps what it says on its standard error, and
+// waits for it to end, no longer than the time limit.
+SpoolOutcome feedSpooler(RunningSpooler& spooler, const std::string& job, double timeLimitSeconds,
+                         const std::string& name) {
     SigpipeBlock sigpipe;
     SpoolOutcome outcome;
     std::size_t written = 0;
-    if (job.empty()) jobWrite.reset();
+    if (job.empty()) spooler.jobWrite.reset();
     using namespace std::chrono;
     const auto deadline =
         steady_clock::now() + duration_cast<steady_clock::duration>(duration<double>(timeLimitSeconds));
@@ -168,50 +210,40 @@ SpoolOutcome spool(const std::vector<std::string>& arguments, const std::string&
     while (true) {
         pollfd watched[2];
         nfds_t count = 0;
-        if (jobWrite.open()) watched[count++] = pollfd{jobWrite.get(), POLLOUT, 0};
-        if (errRead.open()) watched[count++] = pollfd{errRead.get(), POLLIN, 0};
+        if (spooler.jobWrite.open()) watched[count++] = pollfd{spooler.jobWrite.get(), POLLOUT, 0};
+        if (spooler.errRead.open()) watched[count++] = pollfd{spooler.errRead.get(), POLLIN, 0};
         const auto left = duration_cast<milliseconds>(deadline - steady_clock::now()).count();
         // Woken now and then to see whether the spooler has ended, or the player wants out.
         poll(watched, count, static_cast<int>(std::clamp<long long>(left, 0, 20)));
         // Asked to end, the game does not wait for the job: it goes, and takes the job along.
         if (shutdownRequested()) {
-            stopSpooler(pid);
+            stopSpooler(spooler.pid);
             throw ShutdownRequested{};
         }
-
-        while (jobWrite.open()) {
-            const ssize_t put = ::write(jobWrite.get(), job.data() + written, job.size() - written);
-            if (put > 0) {
-                written += static_cast<std::size_t>(put);
-                if (written == job.size()) jobWrite.reset();  // the end of the job for the spooler
-                continue;
-            }
-            if (put < 0 && errno == EINTR) continue;
-            if (put < 0 && errno == EPIPE) {
-                sigpipe.consume();
-                outcome.wholeJobTaken = false;
-                jobWrite.reset();
-            }
-            break;
-        }
-        if (errRead.open()) readErrors(errRead, outcome.errors);
+        writeJob(spooler.jobWrite, job, written, sigpipe, outcome);
+        if (spooler.errRead.open()) readErrors(spooler.errRead, outcome.errors);
 
         int status = 0;
-        const pid_t ended = waitpid(pid, &status, WNOHANG);
-        if (ended == pid) {
+        const pid_t ended = waitpid(spooler.pid, &status, WNOHANG);
+        if (ended == spooler.pid) {
             outcome.status = status;
-            if (jobWrite.open()) outcome.wholeJobTaken = false;
-            if (errRead.open()) readErrors(errRead, outcome.errors);
+            if (spooler.jobWrite.open()) outcome.wholeJobTaken = false;
+            if (spooler.errRead.open()) readErrors(spooler.errRead, outcome.errors);
             return outcome;
         }
         // Reaped elsewhere (SIGCHLD ignored): the verdict is lost, and a lost verdict is no success.
-        if (ended < 0 && errno == ECHILD) throw DeviceError("lost track of " + arguments[0]);
+        if (ended < 0 && errno == ECHILD) throw DeviceError("lost track of " + name);
         if (steady_clock::now() >= deadline) {
-            stopSpooler(pid);
+            stopSpooler(spooler.pid);
             outcome.timedOut = true;
             return outcome;
         }
     }
+}
+
+SpoolOutcome spool(const std::vector<std::string>& arguments, const std::string& job, double timeLimitSeconds) {
+    RunningSpooler spooler = startSpooler(arguments);
+    return feedSpooler(spooler, job, timeLimitSeconds, arguments[0]);
 }
 
 std::string oneLine(std::string text) {
