@@ -1,6 +1,6 @@
 // dealwise: the video poker trainer in the terminal. Builds the real PC out of the terminal's
 // devices, runs the game on it, and gives the terminal back however the game ends; or, with
-// --progress, prints the learner's progress from his record without starting the game.
+// --progress, prints the learner's progress from the player's record without starting the game.
 #include <pthread.h>
 #include <signal.h>
 #include <unistd.h>

@@ -88,7 +88,7 @@ struct PlayAppraisal {
     }
     // The grade is the cost against what is taught.
     ValueGrade grade() const { return gradeOfCost(costAgainstTaught()); }
-    // The best hold to show the player: his own when it is worth as much as the best.
+    // The best hold to show the player: the player's own when it is worth as much as the best.
     HoldWorth bestToShow() const { return costAgainstBest() == 0 ? yours : deal.bestPlay(); }
     bool operator==(const PlayAppraisal&) const = default;
 };

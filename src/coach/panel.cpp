@@ -36,8 +36,8 @@ std::string yourRemark(const PlayAppraisal& play) {
     return "WRONG by the chart, though " + differenceText(-play.costAgainstChart()) + " more";
 }
 
-// The chart's hold beside the player's: the line that decides, and which line his hold is,
-// which by the chart's order stands below the deciding one.
+// The chart's hold beside the player's: the line that decides, and which line the player's
+// hold is, which by the chart's order stands below the deciding one.
 std::string chartRemark(const PlayAppraisal& play) {
     const DealAppraisal& deal = play.deal;
     const std::string line = "line " + std::to_string(chartLineOfRow(deal.chartRow));

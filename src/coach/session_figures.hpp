@@ -1,9 +1,9 @@
 #pragma once
-// The coach's figures over the hands the learner played: how often his holds were right by
-// what is taught, what they cost against the hold taught, and the lines of the chart he
-// misses most. They count the same hands as the learner's progress: first plays (fresh,
-// drilled and his own cards); second looks at a hand (a try-again, a replay) and reviews of
-// past mistakes are counted apart.
+// The coach's figures over the hands the learner played: how often the player's holds were
+// right by what is taught, what they cost against the hold taught, and the lines of the chart
+// the player misses most. They count the same hands as the learner's progress: first plays
+// (fresh, drilled and the player's own cards); second looks at a hand (a try-again, a
+// replay) and reviews of past mistakes are counted apart.
 #include <array>
 #include <cstdint>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 // What the drill deals: two hands in three from the chart lines where the learner's latest
-// misses cost him most, the third at random. With nothing to go on (no record yet, or no
+// misses cost the player most, the third at random. With nothing to go on (no record yet, or no
 // costly miss among the latest hands of any line) it drills the lines the exact analysis
 // picks for learners in general.
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // What the drill says beside a hand: the chart line it was dealt from, and how the learner
 // has done on that line so far. The line's number only: its words would give the hold away
-// before he has chosen (the coach's panel names them once the hand is judged).
+// before the player has chosen (the coach's panel names them once the hand is judged).
 #include <string>
 
 #include "learner/line_tally.hpp"

@@ -1,7 +1,7 @@
 #pragma once
-// How the learner has done on each line of the chart: his first plays of hands the line
-// decided, how many the chart found right, and what his latest misses on it cost. The drill
-// reads it to find his weak lines, and shows it beside a drilled hand.
+// How the learner has done on each line of the chart: the player's first plays of hands the
+// line decided, how many the chart found right, and what the latest misses on it cost. The
+// drill reads it to find the player's weak lines, and shows it beside a drilled hand.
 #include <array>
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #pragma once
-// The learner's progress from his record: hands played, how many without a chart mistake,
-// and coins lost against the best play, over the whole record, per session and per week; and
-// the chart lines he misses most, each with its latest miss for an example. Only first plays
+// The learner's progress from the player's record: hands played, how many without a chart
+// mistake, and coins lost against the best play, over the whole record, per session and per
+// week; and the chart lines the player misses most, each with its latest miss for an example. Only first plays
 // count (fresh, drilled and own-cards hands): a try-again or a replay is a second look.
 #include <array>
 #include <cstdint>

@@ -12,7 +12,7 @@
 namespace dw::test {
 namespace {
 
-// A learner's short session: plays written as a deal and his hold.
+// A learner's short session: plays written as a deal and the player's hold.
 struct Play {
     const char* hand;
     const char* hold;

@@ -1,7 +1,7 @@
 // The drill's deals: every deal sorted under the chart line that decides it, as the exact
 // analysis counts them; each line's deals drawn fairly (every deal, suit and shown order as
 // likely); two hands in three from the drill's lines; the lines chosen from the learner's
-// latest misses, or from the analysis while he has none.
+// latest misses, or from the analysis while the player has none.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// Dealing his own cards, from the options menu to the hand that comes back afterwards.
+// Dealing the player's own cards, from the options menu to the hand that comes back afterwards.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // The drill in the hand cycle: a drilled hand comes from its chart line and the row above the
 // cards says which and how the learner has done on it; the third hand at random is the
-// ordinary deal; his weak lines from the record come first; and the drill's row covers
+// ordinary deal; the player's weak lines from the record come first; and the drill's row covers
 // nothing and changes nothing else on the table.
 #include <gtest/gtest.h>
 

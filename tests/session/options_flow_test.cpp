@@ -1,4 +1,4 @@
-// The options menu in play: what the player finds when he comes back to the table.
+// The options menu in play: what the player finds on coming back to the table.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,4 +1,4 @@
-// Judging the player's holds when he plays the hand: the verdicts, the mistakes counted, the
+// Judging the player's holds when the player plays the hand: the verdicts, the mistakes counted, the
 // two-tens allowance, and the holds handed to the draw.
 #include <gtest/gtest.h>
 

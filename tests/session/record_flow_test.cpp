@@ -99,7 +99,7 @@ TEST(RecordInPlay, TryAgainsReplaysAndOwnCardsAreMarkedAsSuch) {
     ASSERT_EQ(table.runUntil(Entry::HoldSelection, Entry::HoldSelection), Entry::HoldSelection);
     table.pressLater("cv ");
     ASSERT_EQ(table.runUntil(Entry::HoldSelection, Entry::Draw), Entry::Draw);
-    // His own cards, as the card editor leaves them.
+    // The player's own cards, as the card editor leaves them.
     table.game.table.hand = handOf(straightDraw);
     table.game.table.ownCardsPending = true;
     table.game.play.previousHandMode = true;
@@ -126,7 +126,7 @@ TEST(RecordInPlay, TryAgainsReplaysAndOwnCardsAreMarkedAsSuch) {
         const RecordedHand hand = recordedHandAt(table.pc, i + 1);
         EXPECT_EQ(hand, expectedHand(expected[i].hand, expected[i].hold, expected[i].mistake, expected[i].kind, hand.time));
     }
-    // Only the first looks count for the drill: the fresh hand and his own cards.
+    // Only the first looks count for the drill: the fresh hand and the player's own cards.
     int counted = 0;
     for (const LineTally& line : table.game.learner.tally.lines) counted += line.hands;
     EXPECT_EQ(counted, 2);
