@@ -1,12 +1,16 @@
 #pragma once
 // A card is a whole number 1..52, suit-major: 1..13 are the clubs (ace to king),
-// 14..26 the spades, 27..39 the diamonds, 40..52 the hearts. How a card is written, in
-// letters or in the PC's glyphs, is in card_text.hpp.
+// 14..26 the spades, 27..39 the diamonds, 40..52 the hearts; joker poker's deck adds the
+// joker, 53. How a card is written, in letters or in the PC's glyphs, is in card_text.hpp.
 #include <array>
 
 namespace dw {
 
 using Card = int;
+
+// The joker has no suit and no value: cardSuit and cardValue are not to be asked of it.
+constexpr Card jokerCard = 53;
+constexpr bool isJoker(Card card) { return card == jokerCard; }
 
 // Suits 1..4 and values 1..13 (1 the ace, 11 jack, 12 queen, 13 king).
 constexpr int cardSuit(Card card) { return (card - 1) / 13 + 1; }

@@ -30,14 +30,22 @@ int typedSuitOf(char c) { return typedLetters.suit[static_cast<unsigned char>(c)
 
 constexpr std::string_view typedTen = "10";
 
+// The joker's letters as typed: Jk in either case, or X.
+bool isTypedJoker(std::string_view text) {
+    if (text.size() == 1) return text[0] == 'X' || text[0] == 'x';
+    return text.size() == 2 && (text[0] == 'J' || text[0] == 'j') && (text[1] == 'K' || text[1] == 'k');
+}
+
 }  // namespace
 
 std::string cardText(Card card) {
+    if (isJoker(card)) return std::string(jokerLetters);
     return {valueLetters[static_cast<std::size_t>(cardValue(card) - 1)],
             suitLetters[static_cast<std::size_t>(cardSuit(card) - 1)]};
 }
 
-std::optional<Card> parseCardText(std::string_view text) {
+std::optional<Card> parseCardText(std::string_view text, JokerCard joker) {
+    if (text == jokerLetters) return joker == JokerCard::Read ? std::optional(jokerCard) : std::nullopt;
     if (text.size() != 2) return std::nullopt;
     const std::size_t value = valueLetters.find(text[0]);
     const std::size_t suit = suitLetters.find(text[1]);
@@ -45,7 +53,10 @@ std::optional<Card> parseCardText(std::string_view text) {
     return makeCard(static_cast<int>(suit) + 1, static_cast<int>(value) + 1);
 }
 
-TypedCard readTypedCard(std::string_view text) {
+TypedCard readTypedCard(std::string_view text, JokerCard joker) {
+    if (isTypedJoker(text)) {
+        return joker == JokerCard::Read ? TypedCard{jokerCard, TypedCardError::None} : TypedCard{0, TypedCardError::Joker};
+    }
     const bool ten = text.starts_with(typedTen);
     const int value = ten ? 10 : text.empty() ? 0 : typedValueOf(text[0]);
     if (value == 0) return {0, TypedCardError::UnknownValue};
@@ -55,7 +66,10 @@ TypedCard readTypedCard(std::string_view text) {
     return {makeCard(suitNumber, value), TypedCardError::None};
 }
 
-std::size_t typedCardLength(std::string_view text) { return text.starts_with(typedTen) ? typedTen.size() + 1 : 2; }
+std::size_t typedCardLength(std::string_view text) {
+    if (text.starts_with(typedTen)) return typedTen.size() + 1;
+    return text.starts_with('X') || text.starts_with('x') ? 1 : 2;
+}
 
 unsigned char suitGlyph(int suit) {
     // Club, spade, diamond, heart: the painter tells the red suits by glyphs 3 and 4.

@@ -13,30 +13,36 @@ namespace dw {
 
 // ---- in letters: "Tc", "As", "9h" ------------------------------------------------------------
 
-// The value A 2-9 T J Q K, then the suit c s d h.
+// The value A 2-9 T J Q K, then the suit c s d h; the joker "Jk".
 inline constexpr std::string_view valueLetters = "A23456789TJQK";  // values 1..13
 inline constexpr std::string_view suitLetters = "csdh";            // suits 1..4
+inline constexpr std::string_view jokerLetters = "Jk";
 
 std::string cardText(Card card);
 
+// Whether a reader takes the joker: only where the deck has one (joker poker's) may a text
+// name it; everywhere else it is a card that cannot be.
+enum class JokerCard { Refused, Read };
+
 // Exactly the form cardText writes, or nothing: what a file this program wrote holds.
-std::optional<Card> parseCardText(std::string_view text);
+std::optional<Card> parseCardText(std::string_view text, JokerCard joker = JokerCard::Refused);
 
 // A card as a person types it: the value A 2-9 T J Q K or 10, the suit c s d h, the letters
-// in either case ("Th", "10h", "tH").
+// in either case ("Th", "10h", "tH"); the joker Jk, or X, also in either case.
 enum class TypedCardError {
     None,
     UnknownValue,
     UnknownSuit,  // also a card with no suit, or more than one letter after the value
+    Joker,        // the joker, where the reader refuses it
 };
 struct TypedCard {
     Card card = 0;  // set when error is None
     TypedCardError error = TypedCardError::None;
 };
-TypedCard readTypedCard(std::string_view text);
+TypedCard readTypedCard(std::string_view text, JokerCard joker = JokerCard::Refused);
 
 // The length of the typed card's text at the start of text, as readTypedCard would take it:
-// three for a ten written "10", two for any other.
+// three for a ten written "10", one for the joker written "X", two for any other.
 std::size_t typedCardLength(std::string_view text);
 
 // ---- on the screen, in code page 437 ---------------------------------------------------------

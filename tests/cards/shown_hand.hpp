@@ -1,5 +1,6 @@
 #pragma once
-// Hands written as on a table, "Tc Ts Jd Qs Kh": value A 2-9 T J Q K, suit c s d h.
+// Hands written as on a table, "Tc Ts Jd Qs Kh": value A 2-9 T J Q K, suit c s d h; "Jk" the
+// joker of the 53-card deck.
 #include <array>
 #include <optional>
 #include <stdexcept>
@@ -19,7 +20,7 @@ struct ShownHand {
 
 // A card of a test's text; a card mistyped in a test is the test's fault, not a result.
 inline Card cardFromText(std::string_view text) {
-    const std::optional<Card> card = parseCardText(text);
+    const std::optional<Card> card = parseCardText(text, JokerCard::Read);
     if (!card) throw std::invalid_argument("bad card in test: " + std::string(text));
     return *card;
 }
