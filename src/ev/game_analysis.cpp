@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "ev/chart_hold.hpp"
+#include "ev/deal_values.hpp"
 #include "ev/hand_subsets.hpp"
 #include "ev/parallel_for.hpp"
 
@@ -27,42 +28,51 @@ void keepDearest(std::vector<std::pair<CostlyDeal, std::size_t>>& costly, int co
     if (costly.size() > static_cast<std::size_t>(count)) costly.resize(static_cast<std::size_t>(count));
 }
 
-// What one draw weighs over drawDenominator, by the hold as a PlaceSet.
-constexpr std::array<std::int64_t, holdCount> makeDrawWeights() {
-    std::array<std::int64_t, holdCount> weights{};
-    for (PlaceSet set = 0; set < holdCount; ++set) weights[set] = drawWeight(5 - setShapes.size[set]);
-    return weights;
-}
-constexpr std::array<std::int64_t, holdCount> drawWeightOfHold = makeDrawWeights();
-
 // What every deal of an analysis shares.
-struct Machine {
+struct Analysis {
     const DrawTables& tables;
-    SetPays pays;
+    DealValuer valuer;
     const PaySchedule& schedule;
     int costliestCount;
+    bool hasChart;
+    int lines;  // the machine's: the sums of 64-bit counts go no further
+
+    Analysis(const DrawTables& tables, const PaySchedule& schedule, int costliestCount)
+        : tables(tables),
+          valuer(tables, schedule),
+          schedule(schedule),
+          costliestCount(costliestCount),
+          hasChart(tables.machine().hasTrainerChart),
+          lines(tables.machine().lineCount) {}
+    std::int64_t drawWeight(HeldSet held) const {
+        return valuer.scale().weight[static_cast<std::size_t>(5 - heldCount(held))];
+    }
+    // The squares of the pays over a hold's draws, over the draw denominator.
+    std::int64_t scaledSquares(const LineCounts& counts, HeldSet held) const {
+        std::int64_t squares = 0;
+        for (int line = 0; line < schedule.payingLines; ++line) {
+            const std::int64_t pay = schedule.pay(line);
+            squares += pay * pay * counts[static_cast<std::size_t>(line)];
+        }
+        return squares * drawWeight(held);
+    }
 };
 
-void addWeighted(StrategyTotals& totals, const LineCounts& counts, std::int64_t scaled, HeldSet held,
-                 std::int64_t weight) {
-    const std::int64_t scale = weight * drawWeight(5 - heldCount(held));
+void addWeighted(const Analysis& analysis, StrategyTotals& totals, const LineCounts& counts, std::int64_t scaled,
+                 HeldSet held, std::int64_t weight) {
+    const std::int64_t scale = weight * analysis.drawWeight(held);
     totals.paid += weight * scaled;
-    for (int line = 0; line < payLineCount; ++line) totals.lines[line] += scale * counts[line];
+    for (int line = 0; line < analysis.lines; ++line) totals.lines[line] += scale * counts[line];
 }
 
-void addDeal(const Machine& machine, const DealtCards& cards, int weight, std::size_t number, Partial& partial) {
+void addDeal(const Analysis& analysis, const DealtCards& cards, int weight, std::size_t number, Partial& partial) {
     GameAnalysis& sums = partial.sums;
-    const HandSubsets subsets(cards);
+    const HandSubsets subsets(analysis.tables, cards);
 
-    // The best hold from one pay total per set; the ten line counts only for the holds that
+    // The best hold from one pay total per set; the line counts only for the holds that
     // need them.
-    std::array<std::int64_t, holdCount> paid;  // by PlaceSet; every one written, none zeroed
-    for (PlaceSet set = 0; set < heldAll; ++set) paid[set] = machine.pays[subsets.entry[set]];
-    paid[heldAll] = machine.schedule.pay(subsets.wholeHand);
-    excludeDiscards(paid);
-    std::array<std::int64_t, holdCount> scaled;  // by HeldSet, over drawDenominator
-    for (PlaceSet set = 0; set < holdCount; ++set) scaled[subsets.heldOf[set]] = paid[set] * drawWeightOfHold[set];
-    // As bestHold: the first hold of the highest value in ascending HeldSet order.
+    const HoldWorths scaled = analysis.valuer.worths(subsets);
+    // The first hold of the highest value in ascending HeldSet order...
     HeldSet best = 0;
     std::int64_t bestScaled = scaled[0];
     for (HeldSet held = 1; held < holdCount; ++held) {
@@ -71,36 +81,61 @@ void addDeal(const Machine& machine, const DealtCards& cards, int weight, std::s
             bestScaled = scaled[held];
         }
     }
-    const ChartHold chart = chartHold(cards);
-    const auto countsOf = [&](HeldSet held) { return countHold(machine.tables, subsets, subsets.placesOf(held)); };
-    const LineCounts bestCounts = countsOf(best);
-    constexpr std::array<std::int64_t, payLineCount> noMoves{};
-    std::array<std::int64_t, payLineCount> lowestMoves{}, highestMoves{};
+    const auto countsOf = [&](HeldSet held) { return countHold(analysis.tables, subsets, subsets.placesOf(held)); };
+    // The holds of the first one's value, with their final hands; most deals have one. Filled
+    // as they are found, never zeroed.
+    std::array<HeldSet, holdCount> tiedHolds;
+    std::array<LineCounts, holdCount> tiedCounts;
+    int tiedCount = 0;
+    for (HeldSet held = best; held < holdCount; ++held) {
+        if (scaled[held] != bestScaled) continue;
+        tiedHolds[tiedCount] = held;
+        tiedCounts[tiedCount++] = countsOf(held);
+    }
+    // The more volatile of them is the best, as betterHold has it.
+    int bestTied = 0;
+    if (tiedCount > 1) {
+        std::int64_t bestSquares = analysis.scaledSquares(tiedCounts[0], tiedHolds[0]);
+        for (int i = 1; i < tiedCount; ++i) {
+            const std::int64_t squares = analysis.scaledSquares(tiedCounts[i], tiedHolds[i]);
+            if (squares > bestSquares) {
+                bestTied = i;
+                bestSquares = squares;
+            }
+        }
+        best = tiedHolds[bestTied];
+    }
+    const LineCounts& bestCounts = tiedCounts[bestTied];
+    const ChartHold chart = analysis.hasChart ? chartHold(cards) : ChartHold{best, 0};
     const LineCounts chartCounts = chart.held == best ? bestCounts : countsOf(chart.held);
 
-    addWeighted(sums.best, bestCounts, scaled[best], best, weight);
-    addWeighted(sums.chart, chartCounts, scaled[chart.held], chart.held, weight);
+    addWeighted(analysis, sums.best, bestCounts, scaled[best], best, weight);
+    addWeighted(analysis, sums.chart, chartCounts, scaled[chart.held], chart.held, weight);
 
-    // Holds of the same value as the best could take its place: how far would each count move?
-    // Few deals have such a hold; the others move nothing.
-    const std::int64_t bestScale = drawWeight(5 - heldCount(best));
-    for (HeldSet held = best + 1; held < holdCount; ++held) {
-        if (scaled[held] != scaled[best]) continue;
-        const LineCounts counts = held == chart.held ? chartCounts : countsOf(held);
-        const std::int64_t scale = drawWeight(5 - heldCount(held));
-        for (int line = 0; line < payLineCount; ++line) {
-            const std::int64_t move = counts[line] * scale - bestCounts[line] * bestScale;
-            lowestMoves[line] = std::min(lowestMoves[line], move);
-            highestMoves[line] = std::max(highestMoves[line], move);
+    // The other holds of the same value could take the best one's place: how far would each
+    // count move?
+    if (tiedCount > 1) {
+        std::array<std::int64_t, maxPayLines> lowestMoves{}, highestMoves{};
+        const std::int64_t bestScale = analysis.drawWeight(best);
+        for (int i = 0; i < tiedCount; ++i) {
+            if (i == bestTied) continue;
+            const LineCounts& counts = tiedCounts[i];
+            const std::int64_t scale = analysis.drawWeight(tiedHolds[i]);
+            for (int line = 0; line < analysis.lines; ++line) {
+                const std::int64_t move = counts[line] * scale - bestCounts[line] * bestScale;
+                lowestMoves[line] = std::min(lowestMoves[line], move);
+                highestMoves[line] = std::max(highestMoves[line], move);
+            }
         }
-    }
-    if (lowestMoves != noMoves || highestMoves != noMoves) {
-        for (int line = 0; line < payLineCount; ++line) {
+        for (int line = 0; line < analysis.lines; ++line) {
             sums.bestLinesLow[line] += weight * lowestMoves[line];
             sums.bestLinesHigh[line] += weight * highestMoves[line];
         }
     }
 
+    sums.deals += weight;
+    ++sums.dealClasses;
+    if (!analysis.hasChart) return;
     const std::int64_t lost = scaled[best] - scaled[chart.held];
     // A row outside the chart would be the advisor's fault; it is kept apart as row 0.
     RowSummary& row = sums.rows[chart.row >= 1 && chart.row <= chartRowCount ? chart.row : 0];
@@ -109,22 +144,23 @@ void addDeal(const Machine& machine, const DealtCards& cards, int weight, std::s
         row.differing += weight;
         row.lost += weight * lost;
         partial.costly.push_back({{cards, weight, chart.row, chart.held, best, lost}, number});
-        if (partial.costly.size() > static_cast<std::size_t>(4 * machine.costliestCount + 64)) {
-            keepDearest(partial.costly, machine.costliestCount);
+        if (partial.costly.size() > static_cast<std::size_t>(4 * analysis.costliestCount + 64)) {
+            keepDearest(partial.costly, analysis.costliestCount);
         }
     }
-    sums.deals += weight;
-    ++sums.dealClasses;
 }
 
 void addTotals(StrategyTotals& into, const StrategyTotals& part) {
     into.paid += part.paid;
-    for (int line = 0; line < payLineCount; ++line) into.lines[line] += part.lines[line];
+    for (int line = 0; line < maxPayLines; ++line) into.lines[line] += part.lines[line];
 }
 
-GameAnalysis merge(const PaySchedule& schedule, const std::vector<Partial>& partials, int costliestCount) {
+GameAnalysis merge(const Analysis& analysis, const std::vector<Partial>& partials) {
     GameAnalysis game;
-    game.schedule = schedule;
+    game.machine = analysis.tables.machine();
+    game.schedule = analysis.schedule;
+    game.drawDenominator = analysis.valuer.denominator();
+    game.hasChart = analysis.hasChart;
     std::vector<std::pair<CostlyDeal, std::size_t>> costly;
     for (const Partial& partial : partials) {
         const GameAnalysis& part = partial.sums;
@@ -132,7 +168,7 @@ GameAnalysis merge(const PaySchedule& schedule, const std::vector<Partial>& part
         game.dealClasses += part.dealClasses;
         addTotals(game.best, part.best);
         addTotals(game.chart, part.chart);
-        for (int line = 0; line < payLineCount; ++line) {
+        for (int line = 0; line < maxPayLines; ++line) {
             game.bestLinesLow[line] += part.bestLinesLow[line];
             game.bestLinesHigh[line] += part.bestLinesHigh[line];
         }
@@ -143,11 +179,11 @@ GameAnalysis merge(const PaySchedule& schedule, const std::vector<Partial>& part
         }
         costly.insert(costly.end(), partial.costly.begin(), partial.costly.end());
     }
-    for (int line = 0; line < payLineCount; ++line) {
+    for (int line = 0; line < maxPayLines; ++line) {
         game.bestLinesLow[line] += game.best.lines[line];
         game.bestLinesHigh[line] += game.best.lines[line];
     }
-    keepDearest(costly, costliestCount);
+    keepDearest(costly, analysis.costliestCount);
     for (const auto& entry : costly) game.costliest.push_back(entry.first);
     return game;
 }
@@ -155,8 +191,8 @@ GameAnalysis merge(const PaySchedule& schedule, const std::vector<Partial>& part
 }  // namespace
 
 GameAnalysis analyseGame(const DrawTables& tables, const PaySchedule& schedule, int threads, int costliestCount) {
-    const Machine machine{tables, SetPays(tables, schedule), schedule, costliestCount};
-    const std::vector<DealClass> deals = suitDistinctDeals();
+    const Analysis analysis(tables, schedule, costliestCount);
+    const std::vector<DealClass> deals = suitDistinctDeals(tables.machine());
     const int tasks = static_cast<int>((deals.size() + classesPerTask - 1) / classesPerTask);
     std::vector<Partial> partials(static_cast<std::size_t>(tasks));
     parallelFor(threads, tasks, [&](int task) {
@@ -164,18 +200,18 @@ GameAnalysis analyseGame(const DrawTables& tables, const PaySchedule& schedule, 
         const std::size_t first = static_cast<std::size_t>(task) * classesPerTask;
         const std::size_t last = std::min(deals.size(), first + classesPerTask);
         for (std::size_t n = first; n < last; ++n) {
-            addDeal(machine, deals[n].cards, deals[n].weight, n, partial);
+            addDeal(analysis, deals[n].cards, deals[n].weight, n, partial);
         }
         keepDearest(partial.costly, costliestCount);
     });
-    return merge(schedule, partials, costliestCount);
+    return merge(analysis, partials);
 }
 
 GameAnalysis analyseEveryDeal(const DrawTables& tables, const PaySchedule& schedule, ShownOrder order, int threads,
                               int costliestCount) {
-    const Machine machine{tables, SetPays(tables, schedule), schedule, costliestCount};
+    const Analysis analysis(tables, schedule, costliestCount);
     // One task per highest card; within a task the deals come in ascending slot order.
-    const int tasks = deckSize - 4;
+    const int tasks = tables.machine().deckSize() - 4;
     std::vector<Partial> partials(static_cast<std::size_t>(tasks));
     parallelFor(threads, tasks, [&](int task) {
         Partial& partial = partials[static_cast<std::size_t>(task)];
@@ -187,14 +223,14 @@ GameAnalysis analyseEveryDeal(const DrawTables& tables, const PaySchedule& sched
                     for (int a = 0; a < b; ++a) {
                         DealtCards cards{a + 1, b + 1, c + 1, d + 1, e + 1};
                         if (order == ShownOrder::Descending) std::reverse(cards.begin(), cards.end());
-                        addDeal(machine, cards, 1, number++, partial);
+                        addDeal(analysis, cards, 1, number++, partial);
                     }
                 }
             }
         }
         keepDearest(partial.costly, costliestCount);
     });
-    return merge(schedule, partials, costliestCount);
+    return merge(analysis, partials);
 }
 
 }  // namespace dw

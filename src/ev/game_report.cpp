@@ -17,32 +17,42 @@ std::string returnLine(std::string_view label, std::int64_t paid, std::int64_t d
            " %)\n";
 }
 
-// Coins of the five-coin bet lost per `hands` hands, from pay per coin over drawDenominator
-// summed over `deals` deals. The sum fits 64 bits for every pay --pay accepts; scaled by the
-// coins and the hands it may not.
-std::string lostCoins(std::int64_t lost, std::int64_t deals, std::int64_t hands) {
+// Coins of the five-coin bet lost per `hands` hands, from pay per coin over the draw
+// denominator summed over `deals` deals. The sum fits 64 bits for every pay --pay accepts;
+// scaled by the coins and the hands it may not.
+std::string lostCoins(const GameAnalysis& game, std::int64_t lost, std::int64_t deals, std::int64_t hands) {
     if (deals == 0) return "-";
-    return scaledDecimalText(lost, coinsBet * hands, deals * drawDenominator, 6);
+    return scaledDecimalText(lost, coinsBet * hands, deals * game.drawDenominator, 6);
 }
 
 void appendReturns(const GameAnalysis& game, std::string& text) {
     const std::int64_t denominator = game.denominator();
     text += "return per coin bet\n";
     text += returnLine("best play", game.best.paid, denominator);
+    if (!game.hasChart) return;
     text += returnLine("chart", game.chart.paid, denominator);
     const std::int64_t gap = game.best.paid - game.chart.paid;
     text += returnLine("difference", gap, denominator);
-    text += "  the chart gives up " + lostCoins(gap, game.deals, 1000) + " coins per 1000 hands of five coins\n";
+    text += "  the chart gives up " + lostCoins(game, gap, game.deals, 1000) + " coins per 1000 hands of five coins\n";
 }
 
 void appendFinalHands(const GameAnalysis& game, std::string& text) {
     const std::int64_t denominator = game.denominator();
     text += "\nfinal hands over every deal and draw, each deal's draws counted over " +
-            std::to_string(drawDenominator) + "\n";
+            std::to_string(game.drawDenominator) + "\n";
+    if (!game.hasChart) {
+        text += padded("final hand", 29) + rightAligned("best play", 16) + "  probability\n";
+        for (int line = 0; line < game.machine.lineCount; ++line) {
+            text += padded(std::string(game.machine.lines[static_cast<std::size_t>(line)].name), 29) +
+                    rightAligned(std::to_string(game.best.lines[line]), 16) + "  " +
+                    decimalText(game.best.lines[line], denominator, returnPlaces) + '\n';
+        }
+        return;
+    }
     text += padded("final hand", 29) + rightAligned("best play", 16) + "  " + padded("probability", 14) +
             rightAligned("chart", 16) + "  probability\n";
-    for (int line = 0; line < payLineCount; ++line) {
-        text += padded(std::string(payLineName(static_cast<PayLine>(line))), 29) +
+    for (int line = 0; line < game.machine.lineCount; ++line) {
+        text += padded(std::string(game.machine.lines[static_cast<std::size_t>(line)].name), 29) +
                 rightAligned(std::to_string(game.best.lines[line]), 16) + "  " +
                 padded(decimalText(game.best.lines[line], denominator, returnPlaces), 14) +
                 rightAligned(std::to_string(game.chart.lines[line]), 16) + "  " +
@@ -65,12 +75,12 @@ void appendRows(const GameAnalysis& game, std::string& text) {
         if (row == 0 && summary.deals == 0) continue;
         text += rightAligned(std::to_string(row), 3) + "  " + padded(std::string(chartRowName(row)), 46) +
                 rightAligned(std::to_string(summary.deals), 8) + rightAligned(std::to_string(summary.differing), 11) +
-                rightAligned(lostCoins(summary.lost, summary.deals, 1), 15) +
-                rightAligned(lostCoins(summary.lost, game.deals, 1000), 16) + '\n';
+                rightAligned(lostCoins(game, summary.lost, summary.deals, 1), 15) +
+                rightAligned(lostCoins(game, summary.lost, game.deals, 1000), 16) + '\n';
     }
     text += "     " + padded("all rows", 46) + rightAligned(std::to_string(all.deals), 8) +
-            rightAligned(std::to_string(all.differing), 11) + rightAligned(lostCoins(all.lost, all.deals, 1), 15) +
-            rightAligned(lostCoins(all.lost, game.deals, 1000), 16) + '\n';
+            rightAligned(std::to_string(all.differing), 11) + rightAligned(lostCoins(game, all.lost, all.deals, 1), 15) +
+            rightAligned(lostCoins(game, all.lost, game.deals, 1000), 16) + '\n';
 }
 
 void appendCostliest(const GameAnalysis& game, std::string& text) {
@@ -96,11 +106,14 @@ std::string gameReport(const GameAnalysis& game) {
     const std::string analysed = game.dealClasses == game.deals
                                      ? "each analysed"
                                      : std::to_string(game.dealClasses) + " suit-distinct ones analysed";
-    std::string text = "every deal, exactly: " + std::to_string(game.deals) + " deals (" + analysed +
-                       "), five coins bet, pays " + payScheduleText(game.schedule) +
-                       " per coin (royal flush down to high pair)\n";
+    // The trainer's own machine goes without saying.
+    const std::string machineName = game.hasChart ? "" : std::string(game.machine.name) + ", ";
+    std::string text = "every deal, exactly: " + std::to_string(game.deals) + " deals (" + analysed + "), " +
+                       machineName + "five coins bet, pays " + payScheduleText(game.schedule) + " per coin (" +
+                       payLinesSpan(game.machine) + ")\n";
     appendReturns(game, text);
     appendFinalHands(game, text);
+    if (!game.hasChart) return text;
     appendRows(game, text);
     appendCostliest(game, text);
     return text;

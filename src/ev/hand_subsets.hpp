@@ -1,7 +1,8 @@
 #pragma once
-// A dealt hand's 32 subsets as entries of the tables. The tables take a set's cards by
-// ascending value, so here a subset is a set of places in that order: bit i stands for the
-// card of the i-th lowest value. Each subset also knows the hold of shown positions it is.
+// A dealt hand's 32 subsets as entries of the tables. The tables take a set's natural cards
+// by ascending value and its wild cards after them, so here a subset is a set of places in
+// that order: bit i stands for the card at the i-th place, the natural cards lowest value
+// first, then the wild cards. Each subset also knows the hold of shown positions it is.
 #include <array>
 #include <cstdint>
 #include <utility>
@@ -26,14 +27,15 @@ constexpr SetShapes makeSetShapes() {
 inline constexpr SetShapes setShapes = makeSetShapes();
 
 struct HandSubsets {
-    explicit HandSubsets(const DealtCards& cards);
+    // cards: five different cards of the tables' machine.
+    HandSubsets(const DrawTables& tables, const DealtCards& cards);
 
     PlaceSet placesOf(HeldSet held) const;
 
     // Filled by the constructor alone: zeroing them first would cost a tenth of its time.
     std::array<std::uint16_t, holdCount> entry;  // by PlaceSet; none for the whole hand (0)
     std::array<HeldSet, holdCount> heldOf;       // by PlaceSet
-    PayLine wholeHand = PayLine::Loser;          // the five cards as dealt
+    int wholeHand = 0;                           // the line of the five cards as dealt
 
 private:
     std::array<int, 5> placeOfPosition_;

@@ -14,14 +14,14 @@ using namespace fastline;
 void excludeDiscards(HoldCounts& counts) {
     // Plain pointers into the flat block: an unoptimised build would otherwise spend its time
     // in std::array's operator[].
-    static_assert(sizeof(HoldCounts) == sizeof(std::int32_t) * holdCount * payLineCount);
+    static_assert(sizeof(HoldCounts) == sizeof(std::int32_t) * holdCount * maxPayLines);
     std::int32_t* const flat = counts[0].data();
     for (int bit = holdCount / 2; bit >= 1; bit /= 2) {
         for (int run = 0; run < holdCount; run += 2 * bit) {
             // The sets run .. run + bit - 1 lie side by side: one block of lines.
-            std::int32_t* const to = flat + run * payLineCount;
-            const std::int32_t* const from = flat + (run + bit) * payLineCount;
-            for (int i = 0; i < bit * payLineCount; ++i) to[i] -= from[i];
+            std::int32_t* const to = flat + run * maxPayLines;
+            const std::int32_t* const from = flat + (run + bit) * maxPayLines;
+            for (int i = 0; i < bit * maxPayLines; ++i) to[i] -= from[i];
         }
     }
 }
@@ -72,11 +72,11 @@ HoldMask holdMaskOf(HeldSet held) {
 int heldCount(HeldSet held) { return setShapes.size[held & heldAll]; }
 
 HoldCounts countHolds(const DrawTables& tables, const DealtCards& cards) {
-    const HandSubsets subsets(cards);
+    const HandSubsets subsets(tables, cards);
     HoldCounts counts;
     for (PlaceSet set = 0; set < heldAll; ++set) counts[set] = tables.counts(subsets.entry[set]);
     counts[heldAll] = LineCounts{};
-    counts[heldAll][static_cast<int>(subsets.wholeHand)] = 1;
+    counts[heldAll][static_cast<std::size_t>(subsets.wholeHand)] = 1;
     excludeDiscards(counts);
 
     HoldCounts byShown;
@@ -93,31 +93,42 @@ HoldCounts countHoldsByDeckPass(const DealtCards& cards, int threads) {
     HoldCounts counts{};
     for (const auto& part : partial) {
         for (int held = 0; held < holdCount; ++held) {
-            for (int line = 0; line < payLineCount; ++line) counts[held][line] += part[held][line];
+            for (int line = 0; line < maxPayLines; ++line) counts[held][line] += part[held][line];
         }
     }
     return counts;
 }
 
-HoldValue holdValue(const LineCounts& counts, HeldSet held, const PaySchedule& schedule) {
+HoldValue holdValue(const LineCounts& counts, HeldSet held, const PaySchedule& schedule, int cardsInDeck) {
     HoldValue value;
     value.discards = 5 - heldCount(held);
+    value.unseen = cardsInDeck - 5;
     const int* const pays = schedule.perCoin.data();
     const std::int32_t* const finals = counts.data();
-    for (int line = 0; line < payingLineCount; ++line) value.paid += static_cast<std::int64_t>(pays[line]) * finals[line];
+    for (int line = 0; line < schedule.payingLines; ++line) {
+        const std::int64_t pay = pays[line];
+        value.paid += pay * finals[line];
+        value.paidSquares += pay * pay * finals[line];
+    }
     return value;
 }
 
-std::array<HoldValue, holdCount> holdValues(const HoldCounts& counts, const PaySchedule& schedule) {
+std::array<HoldValue, holdCount> holdValues(const HoldCounts& counts, const PaySchedule& schedule, int cardsInDeck) {
     std::array<HoldValue, holdCount> values;
-    for (int held = 0; held < holdCount; ++held) values[held] = holdValue(counts[held], held, schedule);
+    for (int held = 0; held < holdCount; ++held) values[held] = holdValue(counts[held], held, schedule, cardsInDeck);
     return values;
+}
+
+bool betterHold(const HoldValue& x, HeldSet xHeld, const HoldValue& y, HeldSet yHeld) {
+    if (x.scaled() != y.scaled()) return x.scaled() > y.scaled();
+    if (x.scaledSquares() != y.scaledSquares()) return x.scaledSquares() > y.scaledSquares();
+    return xHeld < yHeld;
 }
 
 HeldSet bestHold(const std::array<HoldValue, holdCount>& values) {
     HeldSet best = 0;
     for (int held = 1; held < holdCount; ++held) {
-        if (values[held].scaled() > values[best].scaled()) best = held;
+        if (betterHold(values[held], held, values[best], best)) best = held;
     }
     return best;
 }

@@ -2,16 +2,12 @@
 
 #include <vector>
 
+#include "cards/named_machines.hpp"
 #include "cards/pay_table.hpp"
 
 namespace dw {
 
 namespace {
-
-constexpr std::array<std::string_view, payLineCount> lineNames{
-    "royal flush", "straight flush", "four of a kind", "full house", "flush",
-    "straight",    "three of a kind", "two pair",      "high pair",  "nothing (low pair included)",
-};
 
 constexpr std::array<HandCategory, payingLineCount> payingCategories{
     HandCategory::RoyalFlush,   HandCategory::StraightFlush, HandCategory::FourOfAKind,
@@ -43,17 +39,33 @@ PaySchedule defaultPaySchedule() {
     return schedule;
 }
 
-std::optional<PaySchedule> parsePaySchedule(std::string_view text, std::string& error) {
+PaySchedule paysOf(const Machine& machine) {
+    PaySchedule schedule;
+    schedule.payingLines = machine.payingLineCount();
+    for (int line = 0; line < machine.payingLineCount(); ++line) {
+        schedule.perCoin[static_cast<std::size_t>(line)] = machine.lines[static_cast<std::size_t>(line)].perCoin;
+    }
+    return schedule;
+}
+
+std::string payLinesSpan(const Machine& machine) {
+    return std::string(machine.lines[0].name) + " down to " +
+           std::string(machine.lines[static_cast<std::size_t>(machine.payingLineCount() - 1)].name);
+}
+
+std::optional<PaySchedule> parsePaySchedule(std::string_view text, const Machine& machine, std::string& error) {
     const std::vector<std::string_view> fields = splitCommas(text);
-    if (fields.size() != payingCategories.size()) {
-        error = "the pay list needs 9 numbers separated by commas (royal flush down to high pair), got " +
-                std::to_string(fields.size()) + ": \"" + std::string(text) + "\"";
+    const int paying = machine.payingLineCount();
+    if (static_cast<int>(fields.size()) != paying) {
+        error = "the pay list needs " + std::to_string(paying) + " numbers separated by commas (" +
+                payLinesSpan(machine) + "), got " + std::to_string(fields.size()) + ": \"" + std::string(text) + "\"";
         return std::nullopt;
     }
     PaySchedule schedule;
+    schedule.payingLines = paying;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const std::string_view field = fields[i];
-        const std::string where = "pay " + std::to_string(i + 1) + " (" + std::string(lineNames[i]) + ")";
+        const std::string where = "pay " + std::to_string(i + 1) + " (" + std::string(machine.lines[i].name) + ")";
         if (field.empty()) {
             error = where + " is empty";
             return std::nullopt;
@@ -76,11 +88,15 @@ std::optional<PaySchedule> parsePaySchedule(std::string_view text, std::string& 
     return schedule;
 }
 
+std::optional<PaySchedule> parsePaySchedule(std::string_view text, std::string& error) {
+    return parsePaySchedule(text, jacksOrBetter96(), error);
+}
+
 std::string payScheduleText(const PaySchedule& schedule) {
     std::string text;
-    for (std::size_t i = 0; i < schedule.perCoin.size(); ++i) {
+    for (int i = 0; i < schedule.payingLines; ++i) {
         if (i > 0) text += ',';
-        text += std::to_string(schedule.perCoin[i]);
+        text += std::to_string(schedule.pay(i));
     }
     return text;
 }
@@ -112,6 +128,8 @@ PayLine payLineOf(HandCategory category) {
     return PayLine::Loser;
 }
 
-std::string_view payLineName(PayLine line) { return lineNames[static_cast<std::size_t>(line)]; }
+std::string_view payLineName(PayLine line) {
+    return jacksOrBetter96().lines[static_cast<std::size_t>(line)].name;
+}
 
 }  // namespace dw

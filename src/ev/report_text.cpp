@@ -47,8 +47,8 @@ std::optional<HeldSet> parseHoldPattern(std::string_view text, std::string& erro
     return held;
 }
 
-std::string fiveCoinText(std::int64_t scaledPerCoin) {
-    return decimalText(scaledPerCoin * coinsBet, drawDenominator, 6);
+std::string fiveCoinText(std::int64_t scaledPerCoin, std::int64_t denominator) {
+    return decimalText(scaledPerCoin * coinsBet, denominator, 6);
 }
 
 std::string padded(std::string text, std::size_t width) {

@@ -25,7 +25,8 @@ std::optional<HeldSet> parseHoldPattern(std::string_view text, std::string& erro
 std::string padded(std::string text, std::size_t width);
 std::string rightAligned(const std::string& text, std::size_t width);
 
-// What a value per coin (over drawDenominator) returns for the five coins bet, "4.255319".
-std::string fiveCoinText(std::int64_t scaledPerCoin);
+// What a value per coin (over drawDenominator, or the denominator given) returns for the five
+// coins bet, "4.255319".
+std::string fiveCoinText(std::int64_t scaledPerCoin, std::int64_t denominator = drawDenominator);
 
 }  // namespace dw

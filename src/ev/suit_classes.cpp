@@ -18,6 +18,7 @@ struct Enumerator {
     std::array<int, suitCount> sizes{};
     std::array<int, suitCount> masks{};
     std::vector<DealClass>* out = nullptr;
+    bool withJoker = false;  // four cards of the suits, the joker the fifth
 
     Enumerator() {
         for (int mask = (1 << valueCount) - 1; mask >= 0; --mask) {
@@ -36,6 +37,7 @@ struct Enumerator {
                 deal.cards[n++] = makeCard(suit + 1, std::countr_zero(values) + 1);
             }
         }
+        if (withJoker) deal.cards[n++] = jokerCard;
         // The class holds 24 renamings of the suits, fewer when suits with equal sets swap.
         int symmetries = 1;
         int run = 1;
@@ -59,7 +61,7 @@ struct Enumerator {
         }
     }
 
-    // Suit sizes in non-increasing order that add up to five.
+    // Suit sizes in non-increasing order that add up to the cards left.
     void split(int suit, int left, int largest) {
         if (suit == suitCount) {
             if (left == 0) place(0);
@@ -74,12 +76,19 @@ struct Enumerator {
 
 }  // namespace
 
-std::vector<DealClass> suitDistinctDeals() {
+std::vector<DealClass> suitDistinctDeals() { return suitDistinctDeals(Machine{}); }
+
+std::vector<DealClass> suitDistinctDeals(const Machine& machine) {
+    const bool joker = machine.wild == WildCards::Joker;
     std::vector<DealClass> deals;
-    deals.reserve(134459);
+    deals.reserve(joker ? 134459 + 16432 : 134459);
     Enumerator enumerator;
     enumerator.out = &deals;
     enumerator.split(0, 5, 5);
+    if (joker) {
+        enumerator.withJoker = true;
+        enumerator.split(0, 4, 4);
+    }
     return deals;
 }
 

@@ -2,23 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 
 #include "cards/shown_hand.hpp"
 #include "ev/brute_force.hpp"
+#include "ev/hold_pattern.hpp"
 #include "ev/report_text.hpp"
 #include "ev/shared_tables.hpp"
 
 namespace dw::test {
 namespace {
-
-HeldSet heldFromPattern(const char* pattern) {
-    std::string error;
-    const auto held = parseHoldPattern(pattern, error);
-    if (!held) throw std::invalid_argument(error);
-    return *held;
-}
 
 TEST(HoldValues, TablesAgreeWithEveryDrawDealt) {
     struct Case {

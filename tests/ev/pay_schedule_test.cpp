@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cards/named_machines.hpp"
 #include "cards/pay_table.hpp"
 
 namespace dw::test {
@@ -16,6 +17,27 @@ TEST(PaySchedule, DefaultPaysWhatTheGamePays) {
         SCOPED_TRACE(std::string(categoryName(category)));
         EXPECT_EQ(schedule.pay(payLineOf(category)), payRow(category).payPerCoin);
     }
+}
+
+TEST(PaySchedule, TheTrainersMachinePublishesTheGamesPays) {
+    EXPECT_EQ(paysOf(jacksOrBetter96()), defaultPaySchedule());
+}
+
+// Another machine takes a pay for each of its own paying lines, in its order.
+TEST(PaySchedule, ParsesThePaysOfTheMachineNamed) {
+    const Machine& doubleDouble = *findMachine("ddb96");
+    std::string error;
+    const auto schedule = parsePaySchedule("800,50,400,160,160,80,50,9,6,4,3,1,1", doubleDouble, error);
+    ASSERT_TRUE(schedule.has_value()) << error;
+    EXPECT_EQ(*schedule, paysOf(doubleDouble));
+    EXPECT_EQ(schedule->payingLines, 13);
+    EXPECT_FALSE(parsePaySchedule("800,50,25,9,6,4,3,2,1", doubleDouble, error).has_value());
+    EXPECT_EQ(error, "the pay list needs 13 numbers separated by commas (royal flush down to high pair), got 9: "
+                     "\"800,50,25,9,6,4,3,2,1\"");
+    const Machine& deuces = *findMachine("fpdw");
+    EXPECT_FALSE(parsePaySchedule("800,200,25,15,9,5,3,2,2,x", deuces, error).has_value());
+    EXPECT_EQ(error, "pay 10 (three of a kind) is not a whole number of coins: \"x\"");
+    EXPECT_EQ(payLinesSpan(deuces), "natural royal flush down to three of a kind");
 }
 
 TEST(PaySchedule, ParsesNineWholeNumbers) {

@@ -60,3 +60,46 @@ TEST(SuitClasses, EveryDealFallsInOneClassOfItsWeight) {
 
 }  // namespace
 }  // namespace dw::test
+
+namespace dw::test {
+namespace {
+
+// The joker has no suit: with it the 2,869,685 deals of the 53-card deck are the classes of
+// five cards and those of four cards beside the joker, each weighing the deals it stands for.
+TEST(SuitClasses, TheJokersDeckFallsInClassesOfItsDealsToo) {
+    Machine joker;
+    joker.wild = WildCards::Joker;
+    const std::vector<DealClass> classes = suitDistinctDeals(joker);
+    std::unordered_map<std::uint64_t, std::size_t> classOf;
+    long long weights = 0;
+    for (std::size_t n = 0; n < classes.size(); ++n) {
+        const DealtCards& cards = classes[n].cards;
+        EXPECT_TRUE(std::is_sorted(cards.begin(), cards.end()));
+        const bool withJoker = cards[4] == jokerCard;
+        std::uint64_t key = renamingKey(withJoker ? DealtCards{cards[0], cards[1], cards[2], cards[3], cards[3]} : cards);
+        if (withJoker) key |= std::uint64_t{1} << 63;
+        EXPECT_TRUE(classOf.emplace(key, n).second) << "two classes for one deal";
+        weights += classes[n].weight;
+    }
+    EXPECT_EQ(classes.size(), 134459U + 16432U);
+    EXPECT_EQ(weights, 2869685);
+    // Every deal with the joker in one class of its weight.
+    std::vector<int> dealsIn(classes.size());
+    for (int d = 4; d <= 52; ++d) {
+        for (int c = 3; c < d; ++c) {
+            for (int b = 2; b < c; ++b) {
+                for (int a = 1; a < b; ++a) {
+                    const auto found = classOf.find(renamingKey({a, b, c, d, d}) | std::uint64_t{1} << 63);
+                    ASSERT_NE(found, classOf.end());
+                    ++dealsIn[found->second];
+                }
+            }
+        }
+    }
+    long long misweighted = 0;
+    for (std::size_t n = 134459; n < classes.size(); ++n) misweighted += dealsIn[n] != classes[n].weight;
+    EXPECT_EQ(misweighted, 0);
+}
+
+}  // namespace
+}  // namespace dw::test
