@@ -27,12 +27,13 @@ constexpr BlankTable blankTable = makeBlankTable();
 bool isBlank(char c) { return blankTable.blank[static_cast<unsigned char>(c)]; }
 
 // One card's text into a card, or the reason it is not one.
-HandError parseCard(std::string_view token, Card& card) {
-    const TypedCard typed = readTypedCard(token);
+HandError parseCard(std::string_view token, Card& card, JokerCard joker = JokerCard::Refused) {
+    const TypedCard typed = readTypedCard(token, joker);
     switch (typed.error) {
         case TypedCardError::None: break;
         case TypedCardError::UnknownValue: return HandError::UnknownValue;
         case TypedCardError::UnknownSuit: return HandError::UnknownSuit;
+        case TypedCardError::Joker: return HandError::Joker;
     }
     card = typed.card;
     return HandError::None;
@@ -76,7 +77,7 @@ std::string writtenTogetherHint(std::string_view token) {
 
 }  // namespace
 
-HandParse parseHand(std::string_view text) {
+HandParse parseHand(std::string_view text, JokerCard joker) {
     HandParse parse;
     ParsedHand& hand = parse.hand;
     text = text.substr(0, text.find(commentMark));
@@ -97,7 +98,7 @@ HandParse parseHand(std::string_view text) {
     for (int i = 0; i < 5; ++i) {
         const std::string_view token = hand.tokens[i];
         Card card = 0;
-        parse.error = parseCard(token, card);
+        parse.error = parseCard(token, card, joker);
         if (parse.error != HandError::None) {
             parse.token = token;
             return parse;
@@ -111,8 +112,8 @@ HandParse parseHand(std::string_view text) {
             }
         }
         hand.cards[i] = card;
-        hand.values[i] = cardValue(card);
-        hand.suits[i] = cardSuit(card);
+        hand.values[i] = isJoker(card) ? 0 : cardValue(card);
+        hand.suits[i] = isJoker(card) ? 0 : cardSuit(card);
     }
     return parse;
 }
@@ -138,6 +139,8 @@ std::string describeHandError(const HandParse& parse) {
             return std::to_string(n) + " cards, a hand has five";
         case HandError::RepeatedCard:
             return "the same card twice: " + quoted(parse.firstSeen) + " and " + quoted(parse.token);
+        case HandError::Joker:
+            return "the joker " + quoted(parse.token) + " is in no deck but joker poker's (--machine jp)";
     }
     return "";
 }

@@ -5,14 +5,15 @@
 #include <string_view>
 
 #include "cards/card.hpp"
+#include "cards/card_text.hpp"
 
 namespace dw::tools {
 
 // Five cards in shown order, with each card's text as it was typed.
 struct ParsedHand {
     std::array<Card, 5> cards{};
-    FiveValues values{};
-    FiveSuits suits{};
+    FiveValues values{};  // 0 for the joker
+    FiveSuits suits{};    // 0 for the joker
     std::array<std::string_view, 5> tokens{};  // views into the parsed text
 };
 
@@ -23,6 +24,7 @@ enum class HandError {
     TooFewCards,
     TooManyCards,
     RepeatedCard,
+    Joker,         // the joker, on a machine whose deck has none
 };
 
 struct HandParse {
@@ -33,10 +35,10 @@ struct HandParse {
     ParsedHand hand;             // complete only when error is None
 };
 
-// Values A 2-9 T J Q K or 10, suits c s d h, in either case; cards separated by blanks or
-// tabs. A # and whatever follows it is a comment, and no part of the hand. The views in the
-// result point into text.
-HandParse parseHand(std::string_view text);
+// Values A 2-9 T J Q K or 10, suits c s d h, in either case, and the joker Jk or X where the
+// machine's deck has it; cards separated by blanks or tabs. A # and whatever follows it is a
+// comment, and no part of the hand. The views in the result point into text.
+HandParse parseHand(std::string_view text, JokerCard joker = JokerCard::Refused);
 
 // One line naming the problem, e.g. `unknown suit in "Tx" (suits are c s d h)`; where a
 // card's text is several cards written together, it says that cards are separated by blanks.

@@ -116,5 +116,23 @@ TEST(CardText, TheWrittenFormIsReadExactlyAndTheTypedFormLoosely) {
     EXPECT_EQ(typedCardLength("ThJs"), 2u);
 }
 
+// The joker is written Jk and typed Jk or X in either case, and read only where the reader's
+// deck has one.
+TEST(CardText, TheJokerIsReadOnlyWhereTheDeckHasIt) {
+    EXPECT_EQ(cardText(jokerCard), "Jk");
+    EXPECT_EQ(parseCardText("Jk", JokerCard::Read), jokerCard);
+    EXPECT_EQ(parseCardText("Jk"), std::nullopt);
+    EXPECT_EQ(parseCardText("X", JokerCard::Read), std::nullopt);  // the written form is Jk alone
+    for (const std::string_view typed : {"Jk", "jk", "JK", "X", "x"}) {
+        SCOPED_TRACE(typed);
+        EXPECT_EQ(readTypedCard(typed, JokerCard::Read).card, jokerCard);
+        EXPECT_EQ(readTypedCard(typed).error, TypedCardError::Joker);
+    }
+    // A jack keeps its suits.
+    EXPECT_EQ(readTypedCard("Jc", JokerCard::Read).card, makeCard(1, 11));
+    EXPECT_EQ(readTypedCard("Xh", JokerCard::Read).error, TypedCardError::UnknownValue);
+    EXPECT_EQ(typedCardLength("XJs"), 1u);
+}
+
 }  // namespace
 }  // namespace dw::test
