@@ -5,6 +5,7 @@
 
 #include "ev/chart_hold.hpp"
 #include "ev/deal_values.hpp"
+#include "ev/dearest_deals.hpp"
 #include "ev/hand_subsets.hpp"
 #include "ev/parallel_for.hpp"
 
@@ -16,17 +17,8 @@ constexpr int classesPerTask = 1024;
 
 struct Partial {
     GameAnalysis sums;  // bestLinesLow and bestLinesHigh as the moves away from best.lines
-    std::vector<std::pair<CostlyDeal, std::size_t>> costly;  // with the class number, for a stable order
+    NumberedDeals<CostlyDeal> costly;  // with the class number
 };
-
-bool dearer(const std::pair<CostlyDeal, std::size_t>& x, const std::pair<CostlyDeal, std::size_t>& y) {
-    return x.first.lost != y.first.lost ? x.first.lost > y.first.lost : x.second < y.second;
-}
-
-void keepDearest(std::vector<std::pair<CostlyDeal, std::size_t>>& costly, int count) {
-    std::sort(costly.begin(), costly.end(), dearer);
-    if (costly.size() > static_cast<std::size_t>(count)) costly.resize(static_cast<std::size_t>(count));
-}
 
 // What every deal of an analysis shares.
 struct Analysis {
@@ -161,7 +153,7 @@ GameAnalysis merge(const Analysis& analysis, const std::vector<Partial>& partial
     game.schedule = analysis.schedule;
     game.drawDenominator = analysis.valuer.denominator();
     game.hasChart = analysis.hasChart;
-    std::vector<std::pair<CostlyDeal, std::size_t>> costly;
+    NumberedDeals<CostlyDeal> costly;
     for (const Partial& partial : partials) {
         const GameAnalysis& part = partial.sums;
         game.deals += part.deals;
