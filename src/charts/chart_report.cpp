@@ -85,7 +85,8 @@ std::string chartReport(const MachineDeals& machine, const GeneratedChart& chart
     return text;
 }
 
-std::string chartReportJson(const MachineDeals& machine, const GeneratedChart& chart, const ChartMeasure& m) {
+std::string chartReportJson(const MachineDeals& machine, const GeneratedChart& chart, const ChartMeasure& m,
+                            int version) {
     std::vector<std::string> pays;
     for (const int pay : machine.pays) pays.push_back(std::to_string(pay));
     std::vector<std::string> lines;
@@ -135,6 +136,7 @@ std::string chartReportJson(const MachineDeals& machine, const GeneratedChart& c
                .written("chart", strategy(m.chartPaid))
                .number("unsettledTies", m.unsettledTies)
                .written("costliest", jsonArray(costliest))
+               .number("version", version)
                .object() +
            '\n';
 }

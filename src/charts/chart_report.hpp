@@ -15,9 +15,10 @@ std::string chartReport(const MachineDeals& machine, const GeneratedChart& chart
 // One object and its line end: machine (name, pays), deals, denominator, reading, gaps,
 // lines (line, words, condition, deals, differing, lost, lostPerHand, lostPerThousandHands), best
 // and chart (paid, exact, decimal, percent), unsettledTies, costliest (cards, deals, line,
-// chart, best, lost, loses). paid and lost are pay per coin over the denominator, summed over
-// every deal; a costly deal's lost is the exact pay per coin it gives up, its loses the coins
-// of the five-coin bet.
-std::string chartReportJson(const MachineDeals& machine, const GeneratedChart& chart, const ChartMeasure& measure);
+// chart, best, lost, loses) and version, the version of the format given. paid and lost are
+// pay per coin over the denominator, summed over every deal; a costly deal's lost is the exact
+// pay per coin it gives up, its loses the coins of the five-coin bet.
+std::string chartReportJson(const MachineDeals& machine, const GeneratedChart& chart, const ChartMeasure& measure,
+                            int version);
 
 }  // namespace dw

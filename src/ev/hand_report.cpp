@@ -46,6 +46,8 @@ std::string handValuesReport(const DealtCards& cards, const HoldCounts& counts, 
     const bool hasChart = machine.hasTrainerChart;
     const ChartHold chart = hasChart ? chartHold(cards) : ChartHold{};
     const std::int64_t denominator = values[best].scale().denominator;
+    const bool lined = settings.generatedChart != nullptr;
+    const ChartPick decided = lined ? pickHold(*settings.generatedChart, cards) : ChartPick{};
 
     // The trainer's own machine goes without saying.
     const std::string machineName = machine.hasTrainerChart ? "" : std::string(machine.name) + ", ";
@@ -62,6 +64,7 @@ std::string handValuesReport(const DealtCards& cards, const HoldCounts& counts, 
         std::string marks;
         if (held == best) marks += "  best";
         if (hasChart && held == chart.held) marks += "  chart";
+        if (lined && held == decided.held) marks += "  line";
         if (settings.playerHold && held == *settings.playerHold) marks += "  yours";
         line += marks;
         while (!line.empty() && line.back() == ' ') line.pop_back();
@@ -72,6 +75,11 @@ std::string handValuesReport(const DealtCards& cards, const HoldCounts& counts, 
         text += holdLine("chart", cards, chart.held, values[chart.held]) + "  row " + std::to_string(chart.row) +
                 " (" + std::string(chartRowName(chart.row)) + "), costs " + costText(values[best], values[chart.held]) +
                 '\n';
+    }
+    if (lined) {
+        text += holdLine("line", cards, decided.held, values[decided.held]) + "  line " + std::to_string(decided.line) +
+                " (" + chartLineWords(*settings.generatedChart, decided.line) + "), costs " +
+                costText(values[best], values[decided.held]) + '\n';
     }
     if (settings.playerHold) {
         const HeldSet yours = *settings.playerHold;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "advisor/machine_charts.hpp"
 #include "cards/named_machines.hpp"
 #include "ev/draw_tables.hpp"
 #include "ev/hold_values.hpp"
@@ -16,6 +17,9 @@ struct EvSettings {
     const Machine* machine = &jacksOrBetter96();  // one of namedMachines()
     PaySchedule schedule = defaultPaySchedule();
     std::optional<HeldSet> playerHold;  // graded against the best hold when set
+    // The machine's generated chart, whose line that decides the hand is named too; none when
+    // the pay table has no chart made for it.
+    const GeneratedChart* generatedChart = &jacksOrBetterChart();
 };
 
 // Counts the holds of hand after hand of one machine, from tables built at the first hand:

@@ -10,6 +10,9 @@
 
 #include "command_line/help_layout.hpp"
 #include "command_line/standard_requests.hpp"
+#include "charts/chart_generator.hpp"
+#include "charts/chart_measure.hpp"
+#include "charts/chart_report.hpp"
 #include "ev/game_report.hpp"
 #include "ev/pay_schedule.hpp"
 #include "ev/report_text.hpp"
@@ -23,20 +26,41 @@ namespace {
 
 constexpr std::string_view programName = "dealwise-analyze";
 
+// The most lines a chart made for another pay table has.
+constexpr int generatedChartLines = 50;
+
 // The exact-value options only make sense together in some ways; "" when they do.
 std::string evOptionConflict(const AnalyzeOptions& options) {
-    if (options.ev && options.game) return "choose one of --ev and --game";
+    if ((options.ev ? 1 : 0) + (options.game ? 1 : 0) + (options.chart ? 1 : 0) > 1) {
+        return "choose one of --ev, --game and --chart";
+    }
     if (options.game && (!options.hands.empty() || !options.files.empty())) {
         return "--game analyses every deal and takes no hands";
     }
+    if (options.chart && (!options.hands.empty() || !options.files.empty())) {
+        return "--chart makes the machine's chart and takes no hands";
+    }
     if (options.evSettings.playerHold && !options.ev) return "--hold grades a hold of --ev and needs it";
-    if (options.payGiven && !options.ev && !options.game) {
-        return "--pay changes the values of --ev and --game and needs one of them";
+    if (options.payGiven && !options.ev && !options.game && !options.chart) {
+        return "--pay changes the values of --ev, --game and --chart and needs one of them";
     }
     if (options.game && options.format != AnswerFormat::Text) {
-        return "--format is for the answers and --ev; --game prints its report as text";
+        return "--format is for the answers, --ev and --chart; --game prints its report as text";
     }
+    if (options.chart && options.format == AnswerFormat::Tsv) return "--chart prints text or json, not tsv";
     return "";
+}
+
+bool customPays(const AnalyzeOptions& options) { return options.evSettings.schedule != defaultPaySchedule(); }
+
+// The chart of the machine, stored or made for its pay table, and what it does over every deal.
+std::string chartOutput(const AnalyzeOptions& options) {
+    const DrawTables tables = DrawTables::build();
+    const MachineDeals machine = jacksOrBetterDeals(tables, options.evSettings.schedule);
+    const GeneratedChart chart = customPays(options) ? generateChart(machine, {generatedChartLines, 0}) : jacksOrBetterChart();
+    const ChartMeasure measure = measureChart(machine, chart);
+    return options.format == AnswerFormat::Json ? chartReportJson(machine, chart, measure, jsonFormatVersion)
+                                                : chartReport(machine, chart, measure);
 }
 
 // Every category an answer line can name, in the order they are tested (Nothing is the
@@ -54,11 +78,12 @@ std::string categoryNames() {
 
 // ---- answers -----------------------------------------------------------------------
 
-AnalyzedHand analyze(const ParsedHand& hand) {
+AnalyzedHand analyze(const ParsedHand& hand, const ChartRunner& chart) {
     // The advice carries the analysis of the cards: the category comes from it rather than
     // from analysing them a second time.
     const Advice advice = adviseHand(hand.values, hand.suits);
-    return {hand, advice, classifyHand(advice.analysis)};
+    const ChartPick pick = chart.pick(hand.cards);
+    return {hand, advice, classifyHand(advice.analysis), {pick, chart.lineWords(pick.line)}};
 }
 
 void appendAnswer(const AnalyzedHand& analyzed, std::string& line) {
@@ -66,7 +91,9 @@ void appendAnswer(const AnalyzedHand& analyzed, std::string& line) {
     // growth check per character cost more than the chart.
     const std::string_view category = categoryName(analyzed.category);
     const int row = analyzed.advice.row;
-    std::size_t size = 4 + 2 + 5 + 6 + (row >= 10 ? 2 : 1) + 2 + category.size();
+    const int chartLine = analyzed.line.pick.line;
+    std::size_t size = 4 + 2 + 5 + 6 + (row >= 10 ? 2 : 1) + 2 + category.size() + 7 + (chartLine >= 10 ? 2 : 1) + 1 +
+                       5 + 2 + analyzed.line.words.size();
     for (const std::string_view token : analyzed.hand.tokens) size += token.size();
     const std::size_t start = line.size();
     line.resize(start + size);
@@ -86,6 +113,13 @@ void appendAnswer(const AnalyzedHand& analyzed, std::string& line) {
     *at++ = static_cast<char>('0' + row % 10);
     put("  ");
     put(category);
+    put("  line ");
+    if (chartLine >= 10) *at++ = static_cast<char>('0' + chartLine / 10);
+    *at++ = static_cast<char>('0' + chartLine % 10);
+    *at++ = ' ';
+    for (int i = 0; i < 5; ++i) *at++ = (analyzed.line.pick.held >> i & 1) != 0 ? 'H' : 'D';
+    put("  ");
+    put(analyzed.line.words);
 }
 
 // ---- options -----------------------------------------------------------------------
@@ -111,7 +145,9 @@ const std::vector<Option<AnalyzeOptions>>& optionTable() {
              return error;
          }},
         {"--game", "", "", "the whole machine over all 2598960 deals (see below)", setsFlag(&AnalyzeOptions::game)},
-        {"--pay", "", "LIST", "with --ev or --game: another pay table (see below)",
+        {"--chart", "", "", "the machine's chart in plain words, made from the exact values, with what each line costs (see below)",
+         setsFlag(&AnalyzeOptions::chart)},
+        {"--pay", "", "LIST", "with --ev, --game or --chart: another pay table (see below)",
          [](AnalyzeOptions& options, std::string_view value) {
              std::string error;
              if (const auto schedule = parsePaySchedule(value, error)) options.evSettings.schedule = *schedule;
@@ -145,13 +181,15 @@ std::string helpText() {
                "(lines without cards, blank or only a comment, are skipped); without HAND arguments or files the "
                "hands are read so from standard input. They are answered in order; the answers are written out whenever no more input is waiting, so a program may write a "
                "hand and wait for its answer. An answer line holds, two blanks apart: the five cards as given, "
-               "the hold in shown order (H held, D discarded), the chart row that decided it, and the category "
-               "of the five cards dealt (" +
-                   categoryNames() + "):",
+               "the hold in shown order (H held, D discarded), the chart row that decided it, the category of "
+               "the five cards dealt (" +
+                   categoryNames() +
+                   "), and the line of the machine's own chart (see --chart) that decides it, with the hold it "
+                   "keeps and its words:",
            }) +
            "\n"
-           "  $ dealwise-analyze \"Tc Ts Jd Qs Kh\"\n"
-           "  Tc Ts Jd Qs Kh  HDHHH  row 38  LowPair\n"
+           "  $ dealwise-analyze \"Kh Qh 5c 7d 2s\"\n"
+           "  Kh Qh 5c 7d 2s  HHDDD  row 52  Nothing  line 19 HHDDD  Two suited high cards\n"
            "\n" +
            filledParagraphs({
                "A hand that cannot be read (an unknown value or suit, fewer or more than five cards, the same "
@@ -163,25 +201,46 @@ std::string helpText() {
                "With --ev each hand gets, instead of its answer line, its 32 holds best first: the hold, the "
                "cards held, the coins the five-coin bet returns on average, the same per coin bet as a decimal "
                "and as an exact fraction; then the best hold, the chart's hold with its row and what it costs "
-               "against the best, and the --hold hold and its cost. --game prints the return of best play and "
+               "against the best, the hold of the machine's own chart with its line, and the --hold hold and "
+               "its cost. --game prints the return of best play and "
                "of the chart over every deal and draw, the chance of each final hand under both, for each chart "
                "row the deals it takes, those it plays worse than best play and the coins that costs, and the "
                "deals where the chart loses most. --pay LIST gives the pay per coin of the nine paying hands, "
                "royal flush, straight flush, four of a kind, full house, flush, straight, three of a kind, two "
                "pair, jacks or better (default " +
                    payScheduleText(defaultPaySchedule()) + ").",
+               "--chart prints the machine's own chart, made from the exact value of every hold of every deal: "
+               "numbered lines in plain words, of which you keep the first that your five cards hold. Each line "
+               "says how many deals it decides, on how many of them its hold is worth less than the best, and "
+               "the coins that costs, on a hand it decides and per 1000 hands; then the return of the chart "
+               "beside that of perfect play, as exact fractions, and the deals where the chart gives up most. "
+               "The chart of the default pays is stored; for another --pay LIST it is made first, which takes "
+               "a second or two (and --ev with --pay makes it too, to name its lines):",
+           }) +
+           "\n"
+           "  $ dealwise-analyze --chart\n"
+           "  $ dealwise-analyze --chart --pay 800,50,25,8,5,4,3,2,1 --format=json\n"
+           "\n" +
+           filledParagraphs({
                "--format=tsv and --format=json are for other programs: tsv writes the fields of an answer "
                "separated by tabs, json one JSON object a line. Cards are written with the values A 2-9 T J Q K "
                "and the suits c s d h, however they were typed, and the fields keep their names and order from "
                "one version to the next. An answer has: cards, hold, held (the cards held; none for a draw of "
-               "five), row and category. With --ev, tsv writes a line for each hold, best first: cards, hold, "
-               "held, coins (back for the five coins bet), perCoin, exact (per coin, as a fraction), cost (the "
-               "coins it gives up against the best hold), marks (best, chart, yours, separated by commas) and "
-               "row (the chart's, on every line of the hand); json writes an object for each hand: cards, pays, "
-               "holds (each with hold, held, coins, perCoin, exact, cost), best, chart (hold, row, rule, cost) "
-               "and, with --hold, yours (hold, cost). In json a hand that cannot be read is an object too, in its "
-               "place: error, file (for a --file), line or argument; and every object ends with version, the "
-               "version of its format. The manual page names the JSON Schemas installed for them.",
+               "five), row, category, then the machine's chart: chartLine, chartLineHold and chartLineWords in "
+               "tsv, chartLine (line, words, hold, held) in json. With --ev, tsv writes a line for each hold, "
+               "best first: cards, hold, held, coins (back for the five coins bet), perCoin, exact (per coin, as "
+               "a fraction), cost (the coins it gives up against the best hold), marks (best, chart, yours, line, "
+               "separated by commas), row (the chart's, on every line of the hand), chartLine and chartLineHold "
+               "(the machine's chart's, likewise); json writes an object for each hand: cards, pays, holds (each "
+               "with hold, held, coins, perCoin, exact, cost), best, chart (hold, row, rule, cost), with --hold "
+               "yours (hold, cost), and chartLine (line, words, hold, cost). --chart --format=json writes one "
+               "object: machine (name, pays), deals, denominator, reading, gaps, lines (each with line, words, "
+               "condition, deals, differing, lost, lostPerHand, lostPerThousandHands), best and chart (paid, exact, "
+               "decimal, percent), unsettledTies and costliest (cards, deals, line, chart, best, lost, loses); "
+               "paid and lost are pay per coin over the denominator. In json a hand that cannot be read is an "
+               "object too, in its place: error, file (for a --file), line or argument; and every object ends "
+               "with version, the version of its format. The manual page names the JSON Schemas installed for "
+               "them.",
                "An option's value follows it, as --pay=LIST or --pay LIST; -- ends the options, so that every "
                "argument after it is a hand.",
                "Exit status: 0 when every hand was answered, 1 when any hand could not be read (or a file or "
@@ -198,10 +257,10 @@ void appendAnswerLine(const ParsedHand& hand, std::string& text, AnswerFormat fo
             appendAnswer(analyzed, text);
             break;
         case AnswerFormat::Tsv:
-            appendTsvAnswer(hand.cards, analyzed.advice, analyzed.category, text);
+            appendTsvAnswer(hand.cards, analyzed.advice, analyzed.category, analyzed.line, text);
             break;
         case AnswerFormat::Json:
-            appendJsonAnswer(hand.cards, analyzed.advice, analyzed.category, text);
+            appendJsonAnswer(hand.cards, analyzed.advice, analyzed.category, analyzed.line, text);
             break;
     }
     text += '\n';
@@ -403,21 +462,31 @@ bool writeAll(const std::string& text, std::FILE* out) {
 
 int runAnalyze(const AnalyzeOptions& options, std::FILE* in, std::FILE* out, std::FILE* err) {
     Outcome outcome;
-    if (options.game) {
-        if (!writeAll(gameReport(analyseGame(DrawTables::build(), options.evSettings.schedule)), out)) {
+    // Another pay table has a chart of its own, made before its first hand is valued.
+    AnalyzeOptions settled = options;
+    std::optional<GeneratedChart> made;
+    if (options.ev && customPays(options)) {
+        const DrawTables tables = DrawTables::build();
+        made = generateChart(jacksOrBetterDeals(tables, options.evSettings.schedule), {generatedChartLines, 0});
+        settled.evSettings.generatedChart = &*made;
+    }
+    if (options.game || options.chart) {
+        const std::string report = options.game ? gameReport(analyseGame(DrawTables::build(), options.evSettings.schedule))
+                                                : chartOutput(options);
+        if (!writeAll(report, out)) {
             outcome.writeFailed = true;
             outcome.writeError = errno;
         }
     } else {
         if (!options.hands.empty()) {
-            HandTexts texts(options.hands);
-            answerEach(options, texts, out, err, outcome);
+            HandTexts texts(settled.hands);
+            answerEach(settled, texts, out, err, outcome);
         }
-        if (options.hands.empty() && options.files.empty()) answerLines(options, in, "", out, err, outcome);
+        if (options.hands.empty() && options.files.empty()) answerLines(settled, in, "", out, err, outcome);
         for (const std::string_view file : options.files) {
             if (outcome.writeFailed) break;
             if (file == "-") {
-                answerLines(options, in, "", out, err, outcome);
+                answerLines(settled, in, "", out, err, outcome);
                 continue;
             }
             std::FILE* opened = std::fopen(std::string(file).c_str(), "r");
@@ -426,7 +495,7 @@ int runAnalyze(const AnalyzeOptions& options, std::FILE* in, std::FILE* out, std
                 outcome.unreadable = true;
                 continue;
             }
-            answerLines(options, opened, file, out, err, outcome);
+            answerLines(settled, opened, file, out, err, outcome);
             std::fclose(opened);
         }
     }

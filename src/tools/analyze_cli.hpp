@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "advisor/chart.hpp"
+#include "advisor/machine_charts.hpp"
 #include "cards/hand_category.hpp"
 #include "command_line/option_table.hpp"
 #include "ev/hand_report.hpp"
@@ -25,12 +26,14 @@ struct AnalyzedHand {
     ParsedHand hand;
     Advice advice;
     HandCategory category;  // of the five cards dealt
+    DecidingLine line;      // of the machine's generated chart
 };
 
-AnalyzedHand analyze(const ParsedHand& hand);
+AnalyzedHand analyze(const ParsedHand& hand, const ChartRunner& chart = jacksOrBetterRunner());
 
-// Appends "Tc Ts Jd Qs Kh  HDHHH  row 38  LowPair" (no line end): the cards as typed,
-// H held / D discarded in shown order, the deciding chart row, the dealt category.
+// Appends "Tc Ts Jd Qs Kh  HDHHH  row 38  LowPair  line 14 HDHHH  Four to a straight ..."
+// (no line end): the cards as typed, H held / D discarded in shown order, the deciding chart
+// row, the dealt category, then the generated chart's line that decides, its hold and words.
 void appendAnswer(const AnalyzedHand& analyzed, std::string& line);
 
 // ---- options -----------------------------------------------------------------------
@@ -38,6 +41,7 @@ void appendAnswer(const AnalyzedHand& analyzed, std::string& line);
 struct AnalyzeOptions {
     bool ev = false;        // every hold of each hand valued exactly, instead of the answer line
     bool game = false;      // the whole machine over every deal, instead of hands
+    bool chart = false;     // the machine's generated chart, instead of hands
     bool payGiven = false;  // --pay was given
     AnswerFormat format = AnswerFormat::Text;  // of the answers and of --ev
     EvSettings evSettings;  // the pay table for --ev and --game, the hold --hold grades

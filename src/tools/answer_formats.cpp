@@ -33,6 +33,7 @@ struct ValuedHand {
     std::array<HoldValue, holdCount> values;
     std::array<HeldSet, holdCount> order;  // best first
     ChartHold chart;
+    std::optional<ChartPick> line;  // the generated chart's, when the machine has one
     HeldSet best() const { return order[0]; }
     std::string costText(HeldSet held) const { return fiveCoinText(values[best()].scaled() - values[held].scaled()); }
 };
@@ -42,6 +43,7 @@ ValuedHand valued(const DealtCards& cards, const HoldCounts& counts, const EvSet
     hand.values = holdValues(counts, settings.schedule);
     hand.order = holdsBestFirst(hand.values);
     hand.chart = chartHold(cards);
+    if (settings.generatedChart != nullptr) hand.line = pickHold(*settings.generatedChart, cards);
     return hand;
 }
 
@@ -54,28 +56,42 @@ std::optional<AnswerFormat> parseAnswerFormat(std::string_view name) {
     return std::nullopt;
 }
 
-void appendTsvAnswer(const DealtCards& cards, const Advice& advice, HandCategory category, std::string& line) {
+void appendTsvAnswer(const DealtCards& cards, const Advice& advice, HandCategory category, const DecidingLine& line,
+                     std::string& out) {
     const HeldSet held = heldSetOf(advice.chartPlay);
-    line += cardsText(cards);
-    line += '\t';
-    line += holdPattern(held);
-    line += '\t';
-    line += heldText(cards, held);
-    line += '\t';
-    line += std::to_string(advice.row);
-    line += '\t';
-    line += categoryName(category);
+    out += cardsText(cards);
+    out += '\t';
+    out += holdPattern(held);
+    out += '\t';
+    out += heldText(cards, held);
+    out += '\t';
+    out += std::to_string(advice.row);
+    out += '\t';
+    out += categoryName(category);
+    out += '\t';
+    out += std::to_string(line.pick.line);
+    out += '\t';
+    out += holdPattern(line.pick.held);
+    out += '\t';
+    out += line.words;
 }
 
-void appendJsonAnswer(const DealtCards& cards, const Advice& advice, HandCategory category, std::string& line) {
+void appendJsonAnswer(const DealtCards& cards, const Advice& advice, HandCategory category, const DecidingLine& line,
+                      std::string& out) {
     const HeldSet held = heldSetOf(advice.chartPlay);
     JsonFields answer;
     answer.written("cards", jsonCards(cards, heldAll))
         .text("hold", holdPattern(held))
         .written("held", jsonCards(cards, held))
         .number("row", advice.row)
-        .text("category", categoryName(category));
-    line += withVersion(answer);
+        .text("category", categoryName(category))
+        .written("chartLine", JsonFields()
+                                  .number("line", line.pick.line)
+                                  .text("words", line.words)
+                                  .text("hold", holdPattern(line.pick.held))
+                                  .written("held", jsonCards(cards, line.pick.held))
+                                  .object());
+    out += withVersion(answer);
 }
 
 void appendJsonError(const HandPlace& place, std::string_view problem, std::string& line) {
@@ -90,6 +106,9 @@ std::string handValuesTsv(const DealtCards& cards, const HoldCounts& counts, con
     const ValuedHand hand = valued(cards, counts, settings);
     const std::string cardsField = cardsText(cards);
     const std::string rowField = std::to_string(hand.chart.row);
+    // The generated chart's line and hold, on every line of the hand as the row is.
+    const std::string lineFields =
+        hand.line ? '\t' + std::to_string(hand.line->line) + '\t' + holdPattern(hand.line->held) : "\t\t";
     std::string text;
     for (const HeldSet held : hand.order) {
         const HoldValue& value = hand.values[held];
@@ -101,10 +120,11 @@ std::string handValuesTsv(const DealtCards& cards, const HoldCounts& counts, con
         if (held == hand.best()) mark("best");
         if (held == hand.chart.held) mark("chart");
         if (settings.playerHold && held == *settings.playerHold) mark("yours");
+        if (hand.line && held == hand.line->held) mark("line");
         text += cardsField + '\t' + holdPattern(held) + '\t' + heldText(cards, held) + '\t' +
                 fiveCoinText(value.scaled()) + '\t' + decimalText(value.scaled(), drawDenominator, 6) + '\t' +
                 fractionText(value.paid, value.draws()) + '\t' + hand.costText(held) + '\t' + marks + '\t' +
-                rowField + '\n';
+                rowField + lineFields + '\n';
     }
     return text;
 }
@@ -139,6 +159,14 @@ std::string handValuesJson(const DealtCards& cards, const HoldCounts& counts, co
                                     .text("hold", holdPattern(*settings.playerHold))
                                     .written("cost", hand.costText(*settings.playerHold))
                                     .object());
+    }
+    if (hand.line) {
+        answer.written("chartLine", JsonFields()
+                                        .number("line", hand.line->line)
+                                        .text("words", chartLineWords(*settings.generatedChart, hand.line->line))
+                                        .text("hold", holdPattern(hand.line->held))
+                                        .written("cost", hand.costText(hand.line->held))
+                                        .object());
     }
     return withVersion(answer) + "\n";
 }

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "advisor/chart.hpp"
+#include "advisor/generated_chart.hpp"
 #include "cards/hand_category.hpp"
 #include "ev/hand_report.hpp"
 
@@ -23,20 +24,31 @@ enum class AnswerFormat {
     Json,
 };
 
-// The "version" of every JSON object written.
-inline constexpr int jsonFormatVersion = 1;
+// The "version" of every JSON object written: 2 added the machine's chart (chartLine, and
+// the object of --chart).
+inline constexpr int jsonFormatVersion = 2;
 
 // "text", "tsv" or "json".
 std::optional<AnswerFormat> parseAnswerFormat(std::string_view name);
 
 // ---- the chart's answer, one line a hand (no line end appended) -----------------------------
 
-// cards, hold, held, row, category: "Tc Ts Jd Qs Kh\tHDHHH\tTc Jd Qs Kh\t38\tLowPair"; the
-// held cards are empty for a draw of five.
-void appendTsvAnswer(const DealtCards& cards, const Advice& advice, HandCategory category, std::string& line);
+// The line of the machine's generated chart that decides a hand, and its words.
+struct DecidingLine {
+    ChartPick pick;
+    std::string_view words;
+};
 
-// {"cards": [...], "hold": "HDHHH", "held": [...], "row": 38, "category": "LowPair"}
-void appendJsonAnswer(const DealtCards& cards, const Advice& advice, HandCategory category, std::string& line);
+// cards, hold, held, row, category, chartLine, chartLineHold, chartLineWords:
+// "Tc Ts Jd Qs Kh\tHDHHH\tTc Jd Qs Kh\t38\tLowPair\t14\tHDHHH\tFour to ..."; the held cards
+// are empty for a draw of five.
+void appendTsvAnswer(const DealtCards& cards, const Advice& advice, HandCategory category, const DecidingLine& line,
+                     std::string& out);
+
+// {"cards": [...], "hold": "HDHHH", "held": [...], "row": 38, "category": "LowPair",
+//  "chartLine": {"line": 14, "words": "...", "hold": "HDHHH", "held": [...]}}
+void appendJsonAnswer(const DealtCards& cards, const Advice& advice, HandCategory category, const DecidingLine& line,
+                      std::string& out);
 
 // ---- a hand that cannot be read --------------------------------------------------------------
 

@@ -82,7 +82,7 @@ TEST_F(InstalledCopy, TheAnalyzerAnswersFromAnotherFolder) {
     const ProgramResult answer = runProgram(
         {"sh", "-c", "cd / && exec \"$0\" \"Tc Ts Jd Qs Kh\"", (*prefix / binDir / "dealwise-analyze").string()}, true);
     EXPECT_EQ(answer.status, 0);
-    EXPECT_EQ(answer.output, "Tc Ts Jd Qs Kh  HDHHH  row 38  LowPair\n");
+    EXPECT_EQ(answer.output, "Tc Ts Jd Qs Kh  HDHHH  row 38  LowPair  line 14 DHHHH  Four to a straight of mixed suits: 10 J Q K or J Q K A\n");
 }
 
 // Started in a folder without the files and far from the build, the game shows the first page

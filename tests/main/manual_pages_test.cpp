@@ -82,13 +82,14 @@ TEST(ManualPages, TheAnalyzersPageNamesEveryFieldItsJsonWrites) {
     const std::string source = sourceOf(pages[1]);
     const std::string json =
         runProgram({analyzer, "--format=json", "Tc Ts Jd Qs Kh"}).output +
-        runProgram({analyzer, "--ev", "--hold=HHHHH", "--format=json", "2c Qc Kc As Js"}).output;
+        runProgram({analyzer, "--ev", "--hold=HHHHH", "--format=json", "2c Qc Kc As Js"}).output +
+        runProgram({analyzer, "--chart", "--format=json"}).output;
     const std::regex field("\"([A-Za-z]+)\": ");
     std::set<std::string> fields;
     for (auto m = std::sregex_iterator(json.begin(), json.end(), field); m != std::sregex_iterator(); ++m) {
         fields.insert((*m)[1]);
     }
-    EXPECT_EQ(fields.size(), 16u) << json;
+    EXPECT_EQ(fields.size(), 37u) << json;
     const std::string help = runProgram({analyzer, "--help"}).output;
     for (const std::string& name : fields) {
         EXPECT_TRUE(std::regex_search(source, std::regex("\n\\.IR? " + name + "( |\n)"))) << name;

@@ -126,16 +126,16 @@ TEST(AnalyzeMain, AnswersEachHandArgumentOnItsOwnLine) {
     const Outcome r = run({"Tc Ts Jd Qs Kh", "10h jd qs kc 5h", "9s 9h 9d 9c Kd"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out,
-              "Tc Ts Jd Qs Kh  HDHHH  row 38  LowPair\n"
-              "10h jd qs kc 5h  HHHHD  row 38  Nothing\n"
-              "9s 9h 9d 9c Kd  HHHHD  row 4  FourOfAKind\n");
+              "Tc Ts Jd Qs Kh  HDHHH  row 38  LowPair  line 14 DHHHH  Four to a straight of mixed suits: 10 J Q K or J Q K A\n"
+              "10h jd qs kc 5h  HHHHD  row 38  Nothing  line 14 HHHHD  Four to a straight of mixed suits: 10 J Q K or J Q K A\n"
+              "9s 9h 9d 9c Kd  HHHHD  row 4  FourOfAKind  line 3 HHHHD  Four of a kind\n");
     EXPECT_EQ(r.err, "");
 }
 
 TEST(AnalyzeMain, BadHandsAreNamedAndTheRestStillAnswered) {
     const Outcome args = run({"Tc Ts Jd Qs", "2c 4d 6h 8s 9c", "Tc Ts Jd Qs Ts"});
     EXPECT_EQ(args.status, 1);
-    EXPECT_EQ(args.out, "2c 4d 6h 8s 9c  DDDDD  row 73  Nothing\n");
+    EXPECT_EQ(args.out, "2c 4d 6h 8s 9c  DDDDD  row 73  Nothing  line 32 DDDDD  Nothing above: draw five new cards\n");
     EXPECT_EQ(args.err,
               "dealwise-analyze: argument 1: only 4 cards, a hand has five\n"
               "dealwise-analyze: argument 3: the same card twice: \"Ts\" and \"Ts\"\n");
@@ -143,9 +143,9 @@ TEST(AnalyzeMain, BadHandsAreNamedAndTheRestStillAnswered) {
     const Outcome lines = run({}, "Tc Ts Jd Qs Kh\n\n  \nZc 2d 3d 4d 5d\r\n7s 7h 7d 2c 2s\r\nAs Ks\n2h Th Jh Qh Kh");
     EXPECT_EQ(lines.status, 1);
     EXPECT_EQ(lines.out,
-              "Tc Ts Jd Qs Kh  HDHHH  row 38  LowPair\n"
-              "7s 7h 7d 2c 2s  HHHHH  row 3  FullHouse\n"
-              "2h Th Jh Qh Kh  DHHHH  row 10  Flush\n");
+              "Tc Ts Jd Qs Kh  HDHHH  row 38  LowPair  line 14 DHHHH  Four to a straight of mixed suits: 10 J Q K or J Q K A\n"
+              "7s 7h 7d 2c 2s  HHHHH  row 3  FullHouse  line 5 HHHHH  A full house\n"
+              "2h Th Jh Qh Kh  DHHHH  row 10  Flush  line 4 DHHHH  Four to a royal flush\n");
     EXPECT_EQ(lines.err,
               "dealwise-analyze: line 4: unknown value in \"Zc\" (values are A 2-9 T J Q K, or 10)\n"
               "dealwise-analyze: line 6: only 2 cards, a hand has five\n");
@@ -155,22 +155,22 @@ TEST(AnalyzeMain, StandardInputWithOnlyGoodHandsSucceeds) {
     const Outcome r = run({}, "Js Ts Kh 3c 5d\n3c 4d 5h 6s Ac\n");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out,
-              "Js Ts Kh 3c 5d  HHDDD  row 66  Nothing\n"
-              "3c 4d 5h 6s Ac  HHHHD  row 47  Nothing\n");
+              "Js Ts Kh 3c 5d  HHDDD  row 66  Nothing  line 24 HHDDD  Jack and ten of one suit\n"
+              "3c 4d 5h 6s Ac  HHHHD  row 47  Nothing  line 16 HHHHD  Four to an outside straight of mixed suits\n");
     EXPECT_EQ(r.err, "");
 }
 
 TEST(AnalyzeMain, AnEmptyArgumentIsABadHandWhileABlankLineIsSkipped) {
     const Outcome args = run({"Tc Ts Jd Qs Kh", "", " \t"});
     EXPECT_EQ(args.status, 1);
-    EXPECT_EQ(args.out, "Tc Ts Jd Qs Kh  HDHHH  row 38  LowPair\n");
+    EXPECT_EQ(args.out, "Tc Ts Jd Qs Kh  HDHHH  row 38  LowPair  line 14 DHHHH  Four to a straight of mixed suits: 10 J Q K or J Q K A\n");
     EXPECT_EQ(args.err,
               "dealwise-analyze: argument 2: no cards, a hand has five\n"
               "dealwise-analyze: argument 3: no cards, a hand has five\n");
 
     const Outcome lines = run({}, "\n \t\nTc Ts Jd Qs Kh\n\n");
     EXPECT_EQ(lines.status, 0);
-    EXPECT_EQ(lines.out, "Tc Ts Jd Qs Kh  HDHHH  row 38  LowPair\n");
+    EXPECT_EQ(lines.out, "Tc Ts Jd Qs Kh  HDHHH  row 38  LowPair  line 14 DHHHH  Four to a straight of mixed suits: 10 J Q K or J Q K A\n");
     EXPECT_EQ(lines.err, "");
 }
 
@@ -181,13 +181,13 @@ TEST(AnalyzeMain, CommentsAreNoPartOfAHand) {
                                   "9s 9h 9d 9c Kd#quads\nTc Ts # cut short\n");
     EXPECT_EQ(lines.status, 1);
     EXPECT_EQ(lines.out,
-              "Tc Ts Jd Qs Kh  HDHHH  row 38  LowPair\n"
-              "9s 9h 9d 9c Kd  HHHHD  row 4  FourOfAKind\n");
+              "Tc Ts Jd Qs Kh  HDHHH  row 38  LowPair  line 14 DHHHH  Four to a straight of mixed suits: 10 J Q K or J Q K A\n"
+              "9s 9h 9d 9c Kd  HHHHD  row 4  FourOfAKind  line 3 HHHHD  Four of a kind\n");
     EXPECT_EQ(lines.err, "dealwise-analyze: line 5: only 2 cards, a hand has five\n");
 
     const Outcome args = run({"Tc Ts Jd Qs Kh # pair", "# nothing"});
     EXPECT_EQ(args.status, 1);
-    EXPECT_EQ(args.out, "Tc Ts Jd Qs Kh  HDHHH  row 38  LowPair\n");
+    EXPECT_EQ(args.out, "Tc Ts Jd Qs Kh  HDHHH  row 38  LowPair  line 14 DHHHH  Four to a straight of mixed suits: 10 J Q K or J Q K A\n");
     EXPECT_EQ(args.err, "dealwise-analyze: argument 2: no cards, a hand has five\n");
 }
 
@@ -247,7 +247,8 @@ std::string helpInOneLine() {
 TEST(AnalyzeMain, HelpNamesTheFieldsOfTheFormatsAndTheComments) {
     const std::string help = helpInOneLine();
     for (const char* part : {"--version", "--format=FORMAT", "tsv", "json", "A # starts", "comment",
-                             "cards, hold, held", "row and category", "cards, hold, held, coins",
+                             "cards, hold, held", "row, category", "chartLine, chartLineHold and chartLineWords",
+                             "cards, hold, held, coins",
                              "perCoin, exact", "cost", "marks", "cards, pays, holds",
                              "chart (hold, row, rule, cost)", "yours (hold, cost)"}) {
         EXPECT_NE(help.find(part), std::string::npos) << part;
@@ -258,7 +259,8 @@ TEST(AnalyzeMain, HelpDescribesInputOutputAndExitStatus) {
     const std::string help = helpInOneLine();
     for (const char* part : {"Usage: dealwise-analyze", "A 2 3 4 5 6 7 8 9 T J Q K", "10", "c s d h",
                              "either case", "standard input", "H held, D discarded",
-                             "Tc Ts Jd Qs Kh  HDHHH  row 38  LowPair", "standard error", "--help",
+                             "Kh Qh 5c 7d 2s  HHDDD  row 52  Nothing  line 19 HHDDD  Two suited high cards",
+                             "standard error", "--help",
                              "Exit status: 0", "1 when any hand", "2 for a bad option"}) {
         EXPECT_NE(help.find(part), std::string::npos) << part;
     }
@@ -267,7 +269,7 @@ TEST(AnalyzeMain, HelpDescribesInputOutputAndExitStatus) {
 TEST(AnalyzeMain, HelpListsTheCategoriesAndTheDefaultPays) {
     const std::string help = helpInOneLine();
     EXPECT_NE(help.find("the category of the five cards dealt (RoyalFlush StraightFlush FullHouse FourOfAKind "
-                        "Flush Straight ThreeOfAKind TwoPair HighPair LowPair Nothing):"),
+                        "Flush Straight ThreeOfAKind TwoPair HighPair LowPair Nothing),"),
               std::string::npos)
         << help;
     EXPECT_NE(help.find("two pair, jacks or better (default 800,50,25,9,6,4,3,2,1)."), std::string::npos) << help;
@@ -278,7 +280,7 @@ TEST(Analyze, TheAnswerOutlivesTheParseItCameFrom) {
     const AnalyzedHand analyzed = analyze(parseHand("Tc Ts Jd Qs Kh").hand);
     std::string line;
     appendAnswer(analyzed, line);
-    EXPECT_EQ(line, "Tc Ts Jd Qs Kh  HDHHH  row 38  LowPair");
+    EXPECT_EQ(line, "Tc Ts Jd Qs Kh  HDHHH  row 38  LowPair  line 14 DHHHH  Four to a straight of mixed suits: 10 J Q K or J Q K A");
 }
 
 }  // namespace

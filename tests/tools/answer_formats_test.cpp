@@ -41,20 +41,27 @@ TEST(AnswerFormats, AnAnswerHasItsFieldsInTheirOrder) {
         const char* json;
     };
     const Case cases[] = {
-        {"Tc Ts Jd Qs Kh", "Tc Ts Jd Qs Kh\tHDHHH\tTc Jd Qs Kh\t38\tLowPair",
+        {"Tc Ts Jd Qs Kh",
+         "Tc Ts Jd Qs Kh\tHDHHH\tTc Jd Qs Kh\t38\tLowPair\t14\tDHHHH\tFour to a straight of mixed suits: 10 J Q K or "
+         "J Q K A",
          R"({"cards": ["Tc", "Ts", "Jd", "Qs", "Kh"], "hold": "HDHHH", "held": ["Tc", "Jd", "Qs", "Kh"], "row": 38, )"
-         R"("category": "LowPair", "version": 1})"},
+         R"("category": "LowPair", "chartLine": {"line": 14, "words": "Four to a straight of mixed suits: 10 J Q K or )"
+         R"(J Q K A", "hold": "DHHHH", "held": ["Ts", "Jd", "Qs", "Kh"]}, "version": 2})"},
         // cards written one way however they were typed
-        {"10h jd qS KC 5h", "Th Jd Qs Kc 5h\tHHHHD\tTh Jd Qs Kc\t38\tNothing",
+        {"10h jd qS KC 5h",
+         "Th Jd Qs Kc 5h\tHHHHD\tTh Jd Qs Kc\t38\tNothing\t14\tHHHHD\tFour to a straight of mixed suits: 10 J Q K or "
+         "J Q K A",
          R"({"cards": ["Th", "Jd", "Qs", "Kc", "5h"], "hold": "HHHHD", "held": ["Th", "Jd", "Qs", "Kc"], "row": 38, )"
-         R"("category": "Nothing", "version": 1})"},
+         R"("category": "Nothing", "chartLine": {"line": 14, "words": "Four to a straight of mixed suits: 10 J Q K or )"
+         R"(J Q K A", "hold": "HHHHD", "held": ["Th", "Jd", "Qs", "Kc"]}, "version": 2})"},
         // a draw of five holds nothing
-        {"2c 4d 6h 8s 9c # junk", "2c 4d 6h 8s 9c\tDDDDD\t\t73\tNothing",
+        {"2c 4d 6h 8s 9c # junk", "2c 4d 6h 8s 9c\tDDDDD\t\t73\tNothing\t32\tDDDDD\tNothing above: draw five new cards",
          R"({"cards": ["2c", "4d", "6h", "8s", "9c"], "hold": "DDDDD", "held": [], "row": 73, "category": "Nothing", )"
-         R"("version": 1})"},
-        {"Ah Kh Qh Jh Th", "Ah Kh Qh Jh Th\tHHHHH\tAh Kh Qh Jh Th\t1\tRoyalFlush",
+         R"("chartLine": {"line": 32, "words": "Nothing above: draw five new cards", "hold": "DDDDD", "held": []}, "version": 2})"},
+        {"Ah Kh Qh Jh Th", "Ah Kh Qh Jh Th\tHHHHH\tAh Kh Qh Jh Th\t1\tRoyalFlush\t1\tHHHHH\tA royal flush",
          R"({"cards": ["Ah", "Kh", "Qh", "Jh", "Th"], "hold": "HHHHH", "held": ["Ah", "Kh", "Qh", "Jh", "Th"], )"
-         R"("row": 1, "category": "RoyalFlush", "version": 1})"},
+         R"("row": 1, "category": "RoyalFlush", "chartLine": {"line": 1, "words": "A royal flush", "hold": "HHHHH", )"
+         R"("held": ["Ah", "Kh", "Qh", "Jh", "Th"]}, "version": 2})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hand);
@@ -87,16 +94,16 @@ TEST(AnswerFormats, ABadHandIsAnErrorAndInJsonAnObjectInItsPlace) {
     };
     const Case cases[] = {
         {{}, "Tc Ts Jd Qs Kh\nTc Ts\n9s 9h 9d 9c Kd\n",
-         {R"({"error": "only 2 cards, a hand has five", "line": 2, "version": 1})"},
+         {R"({"error": "only 2 cards, a hand has five", "line": 2, "version": 2})"},
          "dealwise-analyze: line 2: only 2 cards, a hand has five\n"},
         {{"Tc Ts Jd Qs Kh", "Tc Tc Jd Qs Kh", "9s 9h 9d 9c Kd"}, "",
-         {R"({"error": "the same card twice: \"Tc\" and \"Tc\"", "argument": 2, "version": 1})"},
+         {R"({"error": "the same card twice: \"Tc\" and \"Tc\"", "argument": 2, "version": 2})"},
          "dealwise-analyze: argument 2: the same card twice: \"Tc\" and \"Tc\"\n"},
         {{"--ev"}, "Tc Ts Jd Qs Kh\n\x1b[2Jc Ts Jd Qs Kh\n9s 9h 9d 9c Kd\n",
-         {R"j({"error": "unknown value in \"\\x1b[2Jc\" (values are A 2-9 T J Q K, or 10)", "line": 2, "version": 1})j"},
+         {R"j({"error": "unknown value in \"\\x1b[2Jc\" (values are A 2-9 T J Q K, or 10)", "line": 2, "version": 2})j"},
          "dealwise-analyze: line 2: unknown value in \"\\x1b[2Jc\" (values are A 2-9 T J Q K, or 10)\n"},
         {{}, "Tc Ts Jd Qs Kh\n" + tooLong + "\n9s 9h 9d 9c Kd\n",
-         {R"({"error": "longer than 4096 bytes, which no hand is", "line": 2, "version": 1})"},
+         {R"({"error": "longer than 4096 bytes, which no hand is", "line": 2, "version": 2})"},
          "dealwise-analyze: line 2: longer than 4096 bytes, which no hand is\n"},
     };
     for (const Case& c : cases) {
@@ -155,7 +162,7 @@ TEST(AnswerFormats, EvInTsvIsTheTableOneFieldAHold) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         SCOPED_TRACE(lines[i]);
         const std::vector<std::string> fields = fieldsOf(lines[i]);
-        ASSERT_EQ(fields.size(), 9u);
+        ASSERT_EQ(fields.size(), 11u);
         EXPECT_EQ(fields[0], hand);
         EXPECT_EQ(fields[1], table[i].hold);
         EXPECT_EQ(fields[2], table[i].held);
@@ -164,10 +171,16 @@ TEST(AnswerFormats, EvInTsvIsTheTableOneFieldAHold) {
         EXPECT_EQ(fields[5], table[i].exact);
         EXPECT_EQ(fields[7], table[i].marks);
         EXPECT_EQ(fields[8], "52");
+        // The line of the generated chart that decides, and its hold, on every line as the row.
+        EXPECT_EQ(fields[9], "14");
+        EXPECT_EQ(fields[10], "DHHHH");
     }
     EXPECT_EQ(fieldsOf(lines.front())[6], "0.000000") << "the best hold gives up nothing";
     EXPECT_NE(text.out.find("row 52 (2 suited face cards, the top two, ace aside), costs 0.151403 coins"), std::string::npos);
     EXPECT_EQ(fieldsOf(lines[2])[6], "0.151403");
+    EXPECT_NE(text.out.find("line   DHHHH  Qc Kc As Js     2.978723 coins  line 14 (Four to a straight of mixed suits: "
+                            "10 J Q K or J Q K A), costs 0.000000 coins"),
+              std::string::npos);
     EXPECT_NE(text.out.find("yours  HHHHH  2c Qc Kc As Js  0.000000 coins  costs 2.978723 coins"), std::string::npos);
     EXPECT_EQ(fieldsOf(lines.back())[6], "2.978723");
 }
@@ -213,14 +226,20 @@ TEST(AnswerFormats, EvInJsonHoldsTheFiguresOfTheTsvLines) {
             // The summary: the best hold, the chart's with its row, and the one given.
             std::string chartHold;
             std::string yoursCost;
+            std::string lineCost;
             for (std::size_t k = 32 * h; k < 32 * (h + 1); ++k) {
                 const std::vector<std::string> fields = fieldsOf(holdLines[k]);
                 if (fields[7].find("chart") != std::string::npos) chartHold = fields[1] + "\", \"row\": " + fields[8];
                 if (fields[7].find("yours") != std::string::npos) yoursCost = fields[6];
+                if (fields[7].find("line") != std::string::npos) lineCost = fields[6];
             }
             EXPECT_NE(object.find("\"best\": \"" + first[1] + "\""), std::string::npos);
             EXPECT_NE(object.find("\"chart\": {\"hold\": \"" + chartHold + ", \"rule\": \""), std::string::npos);
-            EXPECT_TRUE(object.ends_with(", \"yours\": {\"hold\": \"DDDDD\", \"cost\": " + yoursCost + "}, \"version\": 1}"));
+            EXPECT_NE(object.find(", \"yours\": {\"hold\": \"DDDDD\", \"cost\": " + yoursCost + "}, \"chartLine\": "),
+                      std::string::npos);
+            // The generated chart's line, as the TSV lines name it, last before the version.
+            EXPECT_NE(object.find("\"chartLine\": {\"line\": " + first[9] + ", \"words\": \""), std::string::npos);
+            EXPECT_TRUE(object.ends_with("\"hold\": \"" + first[10] + "\", \"cost\": " + lineCost + "}, \"version\": 2}"));
         }
     }
 }
@@ -234,7 +253,8 @@ TEST(AnswerFormats, AFormatIsOneOfThreeAndNotForTheGame) {
         {{"--format=xml", "Tc Ts Jd Qs Kh"}, "option --format: the formats are text, tsv and json: \"xml\""},
         {{"--format=TSV", "Tc Ts Jd Qs Kh"}, "option --format: the formats are text, tsv and json: \"TSV\""},
         {{"--format"}, "option --format needs a value (FORMAT)"},
-        {{"--game", "--format=json"}, "--format is for the answers and --ev; --game prints its report as text"},
+        {{"--game", "--format=json"}, "--format is for the answers, --ev and --chart; --game prints its report as text"},
+        {{"--chart", "--format=tsv"}, "--chart prints text or json, not tsv"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.err);

@@ -139,13 +139,13 @@ TEST(BatchAnswers, APipeGetsEachAnswerBeforeItWritesMore) {
         ASSERT_EQ(write(toAnalyzer[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
     };
     send("Tc Ts Jd Qs Kh\n");
-    EXPECT_EQ(lineFrom(fromAnalyzer[0]), "Tc Ts Jd Qs Kh  HDHHH  row 38  LowPair\n");
+    EXPECT_EQ(lineFrom(fromAnalyzer[0]), "Tc Ts Jd Qs Kh  HDHHH  row 38  LowPair  line 14 DHHHH  Four to a straight of mixed suits: 10 J Q K or J Q K A\n");
     send("\nTc Ts\n9s 9h 9d 9c Kd\n");
-    EXPECT_EQ(lineFrom(fromAnalyzer[0]), "9s 9h 9d 9c Kd  HHHHD  row 4  FourOfAKind\n");
+    EXPECT_EQ(lineFrom(fromAnalyzer[0]), "9s 9h 9d 9c Kd  HHHHD  row 4  FourOfAKind  line 3 HHHHD  Four of a kind\n");
     // Half a line waits for its end.
     send("2c 4d 6h");
     send(" 8s 9c\n");
-    EXPECT_EQ(lineFrom(fromAnalyzer[0]), "2c 4d 6h 8s 9c  DDDDD  row 73  Nothing\n");
+    EXPECT_EQ(lineFrom(fromAnalyzer[0]), "2c 4d 6h 8s 9c  DDDDD  row 73  Nothing  line 32 DDDDD  Nothing above: draw five new cards\n");
     close(toAnalyzer[1]);
     analyzer.join();
     std::fclose(in);

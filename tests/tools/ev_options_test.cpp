@@ -45,9 +45,14 @@ TEST(EvOptions, BadValuesAndCombinationsAreRefused) {
         // options that need or exclude one another
         {{"--hold", "HHHHH", "Tc Ts Jd Qs Kh"}, "--hold grades a hold of --ev and needs it"},
         {{"--pay", "800,50,25,8,5,4,3,2,1", "Tc Ts Jd Qs Kh"},
-         "--pay changes the values of --ev and --game and needs one of them"},
-        {{"--ev", "--game"}, "choose one of --ev and --game"},
+         "--pay changes the values of --ev, --game and --chart and needs one of them"},
+        {{"--ev", "--game"}, "choose one of --ev, --game and --chart"},
+        {{"--ev", "--chart"}, "choose one of --ev, --game and --chart"},
+        {{"--chart", "--game"}, "choose one of --ev, --game and --chart"},
         {{"--game", "Tc Ts Jd Qs Kh"}, "--game analyses every deal and takes no hands"},
+        {{"--chart", "Tc Ts Jd Qs Kh"}, "--chart makes the machine's chart and takes no hands"},
+        {{"--chart", "--hold", "HHHHH"}, "--hold grades a hold of --ev and needs it"},
+        {{"--chart=yes"}, "option --chart takes no value"},
         {{"--game=yes"}, "option --game takes no value"},
     };
     for (const Case& c : cases) {

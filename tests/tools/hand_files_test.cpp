@@ -12,9 +12,10 @@
 namespace dw::test {
 namespace {
 
-const std::string pair = "Tc Ts Jd Qs Kh  HDHHH  row 38  LowPair\n";
-const std::string quads = "9s 9h 9d 9c Kd  HHHHD  row 4  FourOfAKind\n";
-const std::string royal = "Ah Kh Qh Jh Th  HHHHH  row 1  RoyalFlush\n";
+const std::string pair =
+    "Tc Ts Jd Qs Kh  HDHHH  row 38  LowPair  line 14 DHHHH  Four to a straight of mixed suits: 10 J Q K or J Q K A\n";
+const std::string quads = "9s 9h 9d 9c Kd  HHHHD  row 4  FourOfAKind  line 3 HHHHD  Four of a kind\n";
+const std::string royal = "Ah Kh Qh Jh Th  HHHHH  row 1  RoyalFlush  line 1 HHHHH  A royal flush\n";
 
 class HandFiles : public testing::Test {
 protected:
@@ -94,7 +95,7 @@ TEST_F(HandFiles, AFileNameCannotDriveTheTerminalNorBreakTheJson) {
     // Controls as JSON escapes them, the byte that is no UTF-8 as the replacement character.
     const Outcome json = run({"--format=json", "--file", file.c_str()});
     EXPECT_EQ(json.out, "{\"error\": \"only 2 cards, a hand has five\", \"file\": \"" + dir.path().string() +
-                            "/x\\u001b]0;PWNED\\u0007\xef\xbf\xbd.txt\", \"line\": 1, \"version\": 1}\n");
+                            "/x\\u001b]0;PWNED\\u0007\xef\xbf\xbd.txt\", \"line\": 1, \"version\": 2}\n");
 }
 
 TEST_F(HandFiles, TheWholeMachineTakesNoFile) {

@@ -1,5 +1,5 @@
 // Every kind of object --format=json writes (an answer, the values of every hold, a hand
-// that could not be read) matches the JSON Schema installed for it, checked by a validator
+// that could not be read, the machine's chart) matches the JSON Schema installed for it, checked by a validator
 // of its own (Python's jsonschema) with each schema closed to fields it does not name.
 #include <gtest/gtest.h>
 
@@ -30,6 +30,7 @@ TEST(JsonSchemas, EveryObjectTheAnalyzerWritesMatchesItsSchema) {
         {"Tc Ts", "TcTsJdQsKh", "Tc Tc Jd Qs Kh"},
         {"--file", file.c_str()},
         {"--ev", "--file", file.c_str()},
+        {"--chart"},
     };
     std::string lines;
     for (std::vector<const char*> args : commands) {
@@ -43,7 +44,7 @@ TEST(JsonSchemas, EveryObjectTheAnalyzerWritesMatchesItsSchema) {
                     (dir / "lines.json").string()},
                    true);
     EXPECT_EQ(checked.status, 0) << checked.output;
-    EXPECT_NE(checked.output.find("18 objects checked"), std::string::npos) << checked.output;
+    EXPECT_NE(checked.output.find("19 objects checked"), std::string::npos) << checked.output;
 }
 
 // A schema that lets everything through would pass the check above: the validator must
@@ -60,6 +61,10 @@ TEST(JsonSchemas, TheSchemasRefuseWhatTheyDoNotDescribe) {
         R"({"error": "only 2 cards, a hand has five", "version": 1})",
         R"({"error": "only 2 cards, a hand has five", "line": 0, "version": 1})",
         R"({"cards": ["Tc", "Ts", "Jd", "Qs", "Kh"], "pays": [1], "holds": [], "best": "HHHHH", "chart": {}, "version": 1})",
+        R"({"cards": ["Tc", "Ts", "Jd", "Qs", "Kh"], "hold": "HDHHH", "held": [], "row": 38, "category": "LowPair", )"
+        R"("chartLine": {"line": 0, "words": "", "hold": "HDHHH", "held": []}, "version": 2})",
+        R"({"machine": {"name": "", "pays": []}, "deals": 1, "denominator": 1, "reading": "", "gaps": "", "lines": [], )"
+        R"("best": {}, "chart": {}, "unsettledTies": 0, "costliest": [], "version": 2})",
     };
     std::string lines;
     for (const std::string& object : broken) lines += object + "\n";

@@ -64,8 +64,8 @@ TEST(OutsideInput, AnOverLongLineIsABadHandAndTheRestIsStillAnswered) {
                                   std::string(100000, 'x') + "\n7s 7h 7d 2c 2s");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out,
-              "Tc Ts Jd Qs Kh  HDHHH  row 38  LowPair\n"
-              "7s 7h 7d 2c 2s  HHHHH  row 3  FullHouse\n");
+              "Tc Ts Jd Qs Kh  HDHHH  row 38  LowPair  line 14 DHHHH  Four to a straight of mixed suits: 10 J Q K or J Q K A\n"
+              "7s 7h 7d 2c 2s  HHHHH  row 3  FullHouse  line 5 HHHHH  A full house\n");
     EXPECT_EQ(r.err,
               "dealwise-analyze: line 2: longer than 4096 bytes, which no hand is\n"
               "dealwise-analyze: line 3: longer than 4096 bytes, which no hand is\n");
@@ -141,7 +141,7 @@ TEST(OutsideInput, MemoryStaysFlatWhateverTheLineLength) {
     const std::string hand = "\nTc Ts Jd Qs Kh\n";
     if (allWritten) allWritten = writeAll(hand.data(), hand.size());
 
-    const std::string expected = "Tc Ts Jd Qs Kh  HDHHH  row 38  LowPair\n";
+    const std::string expected = "Tc Ts Jd Qs Kh  HDHHH  row 38  LowPair  line 14 DHHHH  Four to a straight of mixed suits: 10 J Q K or J Q K A\n";
     std::string answer;
     char buffer[256];
     ssize_t got = 0;

@@ -100,7 +100,7 @@ TEST(Pipeline, EachAnswerComesOutBeforeTheNextHandIsWritten) {
         std::string secondStart;  // and to the second
     };
     const Case cases[] = {
-        {{}, "\n", "Tc Ts Jd Qs Kh  HDHHH  row 38  LowPair\n", "9s 9h 9d 9c Kd  HHHHD  row 4"},
+        {{}, "\n", "Tc Ts Jd Qs Kh  HDHHH  row 38  LowPair  line 14 DHHHH  Four to a straight of mixed suits: 10 J Q K or J Q K A\n", "9s 9h 9d 9c Kd  HHHHD  row 4"},
         {{"--format=tsv"}, "\n", "Tc Ts Jd Qs Kh\tHDHHH\t", "9s 9h 9d 9c Kd\tHHHHD\t"},
         {{"--format=json"}, "}\n", "{\"cards\": [\"Tc\", ", "{\"cards\": [\"9s\", "},
         // a table of 32 holds and its summary, then a blank line
@@ -132,7 +132,7 @@ TEST(Pipeline, ABadHandIsAnsweredInJsonBeforeTheNextIsWritten) {
         AnalyzerInPipes analyzer(arguments, true);
         ASSERT_TRUE(analyzer.started());
         analyzer.write("Tc Ts\n");
-        EXPECT_EQ(analyzer.readUntil("}\n"), "{\"error\": \"only 2 cards, a hand has five\", \"line\": 1, \"version\": 1}\n");
+        EXPECT_EQ(analyzer.readUntil("}\n"), "{\"error\": \"only 2 cards, a hand has five\", \"line\": 1, \"version\": 2}\n");
         analyzer.write("9s 9h 9d 9c Kd\n");
         EXPECT_TRUE(analyzer.readUntil("}\n").starts_with("{\"cards\": [\"9s\", "));
         analyzer.closeInput();
