@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "coach/figures_text.hpp"
+#include "coach/teaching.hpp"
 #include "coach/value_engine.hpp"
 #include "command_line/help_layout.hpp"
 #include "command_line/option_table.hpp"
@@ -53,6 +54,7 @@ constexpr std::string_view programName = "dealwise";
 
 struct Options {
     bool coach = false;
+    dw::Teaching teaching = dw::Teaching::Chart;
     bool drill = false;
     bool noRecord = false;
     bool progress = false;
@@ -72,9 +74,20 @@ const std::vector<dw::Option<Options>>& optionTable() {
          dw::setsFlag(&Options::coach)},
         {"--drill", "", "",
          "deal two hands in three from the lines of the chart where your record shows your misses cost most "
-         "(while it shows none, from the lines that are close calls or costly for anyone, and the rarest one), "
+         "(while it shows none, from the lines that are close calls for anyone, with --teach exact the line "
+         "where the chart gives up most, and the rarest one), "
          "the rest at random; a row above the cards names the line and how you did on it",
          dw::setsFlag(&Options::drill)},
+        {"--teach", "", "WHAT",
+         "what the game teaches, and so what it calls a mistake: chart (the default) follows the strategy chart, "
+         "as the plain game always does; exact teaches the best play by exact value: WRONG PLAY! only for a hold "
+         "worth less than the best (holds of equal worth are never wrong), P shows the best hold and the computer "
+         "plays it; the coach's figures and --progress count against what is taught",
+         [](Options& options, std::string_view value) {
+             const std::optional<dw::Teaching> teaching = dw::parseTeaching(value);
+             if (teaching) options.teaching = *teaching;
+             return teaching ? std::string() : "the teachings are chart and exact: \"" + std::string(value) + "\"";
+         }},
         {"--no-record", "", "", "with --coach or --drill: play without writing anything to the record",
          dw::setsFlag(&Options::noRecord)},
         {"--progress", "", "",
@@ -95,8 +108,8 @@ const std::vector<dw::Option<Options>>& optionTable() {
 }
 
 std::string helpText() {
-    return "Usage: dealwise [--coach] [--drill] [--no-record]\n"
-           "       dealwise --progress [--format=FORMAT]\n"
+    return "Usage: dealwise [--coach] [--drill] [--teach=WHAT] [--no-record]\n"
+           "       dealwise --progress [--teach=WHAT] [--format=FORMAT]\n"
            "       dealwise --help | --version\n"
            "\n" +
            dw::filledParagraphs({
@@ -165,15 +178,18 @@ void printNotices(const std::vector<std::string>& notices) {
 
 int runOnTerminal(const Options& options) {
     // The record and the drill need the values of every hold, shown in a panel or not.
-    const bool valued = options.coach || options.drill;
+    // The record and the drill need the values of every hold, shown in a panel or not, and so
+    // does a game that judges by them.
+    const bool recorded = options.coach || options.drill;
+    const bool valued = recorded || options.teaching == dw::Teaching::Exact;
     std::optional<dw::ValueEngine> engine;
     std::optional<dw::DrillDeck> drillDeck;  // declared after the engine it reads, so ended first
     if (valued) startBuilding(engine);
-    if (options.drill) startBuilding(drillDeck, *engine);
+    if (options.drill) startBuilding(drillDeck, *engine, options.teaching);
     // The game's session, made once: every line of the record names it, and so does the file.
     const std::string learnerSession = dw::sessionIdOf(static_cast<std::int64_t>(std::time(nullptr)), getpid());
     std::optional<dw::DiskRecord> record;
-    if (valued) record.emplace(dw::recordPlaceFromEnvironment(), learnerSession);
+    if (recorded) record.emplace(dw::recordPlaceFromEnvironment(), learnerSession);
 
     dw::TerminalSession session;
     dw::CursesScreen display(session);
@@ -190,7 +206,10 @@ int runOnTerminal(const Options& options) {
     if (engine) {
         game.coach.enabled = options.coach;
         game.coach.engine = &*engine;
-        game.learner.record.wanted = !options.noRecord;
+        game.coach.teaching = options.teaching;
+        game.coach.figures.teaching = options.teaching;
+        game.learner.tally.teaching = options.teaching;
+        game.learner.record.wanted = recorded && !options.noRecord;
         game.learner.record.session = learnerSession;
     }
     if (drillDeck) {
@@ -219,7 +238,13 @@ bool localeShowsUnicode() {
 // and on standard error whatever was left out.
 int printProgress(const Options& options) {
     dw::DiskRecord record(dw::recordPlaceFromEnvironment());
-    dw::ProgressBuilder counted;
+    // What a chart mistake cost against the chart's hold is worked out again from its cards;
+    // the tables that make that quick are built only if such a hand is met.
+    std::optional<dw::DrawTables> tables;
+    dw::ProgressBuilder counted(options.teaching, [&tables](const dw::DealtCards& cards) {
+        if (!tables) tables = dw::DrawTables::build();
+        return dw::countHolds(*tables, cards);
+    });
     dw::RecordReader reader([&counted](const dw::RecordedHand& hand) { counted.add(hand); });
     record.readAll(reader);
     const dw::RecordReport& report = reader.report();

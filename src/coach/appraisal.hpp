@@ -7,6 +7,7 @@
 // analysis (drawDenominator), so "worth as much as the best" is an equality of integers.
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "coach/teaching.hpp"
 #include "ev/hold_values.hpp"
@@ -65,6 +66,9 @@ struct DealAppraisal {
 };
 
 DealAppraisal appraiseDeal(const DealtCards& cards, const HoldCounts& counts, HeldSet chartHeld, int chartRow);
+
+// Every hold's final hands for a deal: the value engine's, the tables', or a pass over the deck.
+using HoldCounter = std::function<HoldCounts(const DealtCards&)>;
 
 // A hold the player played, judged by what is taught and weighed by value.
 struct PlayAppraisal {

@@ -8,7 +8,8 @@ namespace {
 constexpr auto tablesPoll = std::chrono::milliseconds(5);
 }  // namespace
 
-DrillDeck::DrillDeck(const ValueEngine& engine) : engine_(engine), builder_([this] { build(); }) {}
+DrillDeck::DrillDeck(const ValueEngine& engine, Teaching teaching)
+    : engine_(engine), teaching_(teaching), builder_([this] { build(); }) {}
 
 DrillDeck::~DrillDeck() { waitUntilReady(); }
 
@@ -22,7 +23,7 @@ void DrillDeck::build() {
     // over the deck, and that for all 134,459 classes is minutes, not a quarter of a second.
     while (!engine_.tablesReady()) std::this_thread::sleep_for(tablesPoll);
     difficulties_ = lineDifficulties(*deals_, [this](const DealtCards& cards) { return engine_.count(cards); });
-    generalLines_ = generalDrillLines(difficulties_);
+    generalLines_ = generalDrillLines(difficulties_, teaching_);
     ready_.store(true, std::memory_order_release);
 }
 

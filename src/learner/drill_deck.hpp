@@ -17,8 +17,8 @@ namespace dw {
 
 class DrillDeck {
 public:
-    // The engine must outlive the deck.
-    explicit DrillDeck(const ValueEngine& engine);
+    // The engine must outlive the deck. The general lines are those for what is taught.
+    explicit DrillDeck(const ValueEngine& engine, Teaching teaching = Teaching::Chart);
     ~DrillDeck();
     DrillDeck(const DrillDeck&) = delete;
     DrillDeck& operator=(const DrillDeck&) = delete;
@@ -36,6 +36,7 @@ private:
     void build();
 
     const ValueEngine& engine_;
+    Teaching teaching_;
     std::optional<LineDeals> deals_;
     LineDifficulties difficulties_{};
     std::vector<int> generalLines_;

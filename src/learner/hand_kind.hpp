@@ -9,10 +9,12 @@ enum class HandKind {
     TryAgain,  // a hand just settled, played again with the same ten cards
     Replay,    // the previous hand, played again
     OwnCards,  // five cards the player chose
+    Review,    // a hand the player got wrong before, dealt again by --review
 };
 
 // A hand the player met for the first time: fresh, drilled or the player's own cards. A
-// try-again and a replay are second looks at a hand played already.
+// try-again and a replay are second looks at a hand played already, and a review is a past
+// mistake played again: each is counted apart.
 constexpr bool isFirstPlay(HandKind kind) {
     return kind == HandKind::Fresh || kind == HandKind::Drill || kind == HandKind::OwnCards;
 }

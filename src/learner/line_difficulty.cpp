@@ -62,16 +62,18 @@ LineDifficulties lineDifficulties(const LineDeals& deals, const HoldCounter& cou
     return difficulties;
 }
 
-std::vector<int> generalDrillLines(const LineDifficulties& difficulties) {
+std::vector<int> generalDrillLines(const LineDifficulties& difficulties, Teaching teaching) {
     std::vector<int> lines;
     const auto closer = [](const LineDifficulty& a, const LineDifficulty& b) {
         return largerShare(a.closeCalls, a.deals, b.closeCalls, b.deals);
     };
     take(lines, firstLineBy(difficulties, lines, closer));
     take(lines, firstLineBy(difficulties, lines, closer));
-    take(lines, firstLineBy(difficulties, lines, [](const LineDifficulty& a, const LineDifficulty& b) {
-        return largerShare(a.chartGivesUp, a.deals, b.chartGivesUp, b.deals);
-    }));
+    if (teaching == Teaching::Exact) {
+        take(lines, firstLineBy(difficulties, lines, [](const LineDifficulty& a, const LineDifficulty& b) {
+            return largerShare(a.chartGivesUp, a.deals, b.chartGivesUp, b.deals);
+        }));
+    }
     take(lines, firstLineBy(difficulties, lines, [](const LineDifficulty& a, const LineDifficulty& b) {
         return a.deals < b.deals;
     }));

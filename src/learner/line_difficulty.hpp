@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "ev/hold_values.hpp"
+#include "coach/appraisal.hpp"
 #include "learner/line_deals.hpp"
 
 namespace dw {
@@ -23,13 +23,12 @@ struct LineDifficulty {
 
 using LineDifficulties = std::array<LineDifficulty, chartLineCount + 1>;  // by line, 1..26
 
-using HoldCounter = std::function<HoldCounts(const DealtCards&)>;
-
 // One valuation of each class: about a quarter of a second with the value tables built.
 LineDifficulties lineDifficulties(const LineDeals& deals, const HoldCounter& count);
 
 // The two lines with the largest share of close calls, the line where the chart gives up
-// most per deal, and the rarest line, without repeats, in that order.
-std::vector<int> generalDrillLines(const LineDifficulties& difficulties);
+// most per deal (only where exact play is taught: teaching the chart, following it there is
+// right), and the rarest line, without repeats, in that order.
+std::vector<int> generalDrillLines(const LineDifficulties& difficulties, Teaching teaching);
 
 }  // namespace dw

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <numeric>
 
+#include "learner/judged_hands.hpp"
+
+#include "learner/judged_hands.hpp"
+
 namespace dw {
 
 std::int64_t LineTally::recentLostSum() const {
@@ -13,17 +17,19 @@ void LearnerTally::add(const RecordedHand& hand) {
     if (!isFirstPlay(hand.kind)) return;
     LineTally& line = lines[static_cast<std::size_t>(hand.chartLine())];
     ++line.hands;
-    if (!hand.chartMistake) ++line.right;
-    line.recentLost[static_cast<std::size_t>(line.recentNext)] = hand.chartMistake ? hand.costMicros : 0;
+    const bool wrong = judgedWrong(hand, teaching);
+    if (!wrong) ++line.right;
+    line.recentLost[static_cast<std::size_t>(line.recentNext)] = wrong ? hand.costMicros : 0;
     line.recentNext = (line.recentNext + 1) % recentHandsWeighed;
 }
 
 void RecordTally::add(const RecordedHand& hand) {
-    const Recent recent{{hand.time, arrivals_++}, hand.chartMistake ? hand.costMicros : 0};
+    const bool wrong = judgedWrong(hand, teaching_);
+    const Recent recent{{hand.time, arrivals_++}, wrong ? hand.costMicros : 0};
     if (!isFirstPlay(hand.kind)) return;
     Line& line = lines_[static_cast<std::size_t>(hand.chartLine())];
     ++line.hands;
-    if (!hand.chartMistake) ++line.right;
+    if (!wrong) ++line.right;
     if (line.kept < recentHandsWeighed) {
         line.latest[static_cast<std::size_t>(line.kept++)] = recent;
         return;
@@ -36,6 +42,7 @@ void RecordTally::add(const RecordedHand& hand) {
 
 LearnerTally RecordTally::result() const {
     LearnerTally tally;
+    tally.teaching = teaching_;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         const Line& line = lines_[i];
         LineTally& out = tally.lines[i];

@@ -1,11 +1,13 @@
 #pragma once
 // How the learner has done on each line of the chart: the player's first plays of hands the
-// line decided, how many the chart found right, and what the latest misses on it cost. The
-// drill reads it to find the player's weak lines, and shows it beside a drilled hand.
+// line decided, how many were right by what is taught, and what the latest misses on it cost
+// against the best. The drill reads it to find the player's weak lines, and shows it beside a
+// drilled hand.
 #include <array>
 #include <cstdint>
 
 #include "coach/chart_lines.hpp"
+#include "coach/teaching.hpp"
 #include "learner/play_order.hpp"
 #include "learner/record_format.hpp"
 
@@ -17,8 +19,9 @@ inline constexpr int recentHandsWeighed = 10;
 
 struct LineTally {
     int hands = 0;  // first plays this line decided
-    int right = 0;  // of those, without a chart mistake
-    // What each of the latest hands lost on a chart mistake (micro-coins; 0 when right), a ring.
+    int right = 0;  // of those, without a mistake
+    // What each of the latest hands lost against the best on a mistake (micro-coins; 0 when
+    // right), a ring.
     std::array<std::int64_t, recentHandsWeighed> recentLost{};
     int recentNext = 0;
 
@@ -27,9 +30,10 @@ struct LineTally {
 };
 
 struct LearnerTally {
+    Teaching teaching = Teaching::Chart;  // what a miss is: a chart mistake, or any cost
     std::array<LineTally, chartLineCount + 1> lines{};  // by chart line, 1..26
 
-    // Try-agains and replays are second looks at a hand, and are left out.
+    // Try-agains, replays and reviews are second looks at a hand, and are left out.
     void add(const RecordedHand& hand);
     bool operator==(const LearnerTally&) const = default;
 };
@@ -39,6 +43,7 @@ struct LearnerTally {
 // order they came. Keeps only the latest hands of each line, so its memory stays flat.
 class RecordTally {
 public:
+    explicit RecordTally(Teaching teaching = Teaching::Chart) : teaching_(teaching) {}
     void add(const RecordedHand& hand);
     LearnerTally result() const;
 
@@ -55,6 +60,7 @@ private:
         int kept = 0;
     };
 
+    Teaching teaching_;
     std::int64_t arrivals_ = 0;
     std::array<Line, chartLineCount + 1> lines_{};
 };

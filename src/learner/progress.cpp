@@ -1,16 +1,20 @@
 #include "learner/progress.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "coach/chart_lines.hpp"
+#include "learner/judged_hands.hpp"
 #include "text/utc_time.hpp"
 
 namespace dw {
 
-void ProgressTotals::add(const RecordedHand& hand) {
+void ProgressTotals::add(const CountedHand& hand) {
     ++hands;
-    if (!hand.chartMistake) ++right;
-    lostMicros += hand.costMicros;
+    if (!hand.wrong) ++right;
+    if (!hand.chartMistake) ++withoutChartMistake;
+    lostMicros += hand.lostMicros;
+    againstBestMicros += hand.againstBestMicros;
 }
 
 std::int64_t ProgressTotals::lostPer100Micros() const {
@@ -20,7 +24,11 @@ std::int64_t ProgressTotals::lostPer100Micros() const {
     return lostMicros / hands * 100 + lostMicros % hands * 100 / hands;
 }
 
-void ProgressBuilder::addToGroup(Groups& groups, std::string_view key, PlayOrder place, const RecordedHand& hand) {
+ProgressBuilder::ProgressBuilder(Teaching teaching, HoldCounter count) : count_(std::move(count)) {
+    progress_.teaching = teaching;
+}
+
+void ProgressBuilder::addToGroup(Groups& groups, std::string_view key, PlayOrder place, const CountedHand& hand) {
     auto at = groups.find(key);
     if (at == groups.end()) {
         at = groups.emplace(std::string(key), Group{place, {}}).first;
@@ -32,28 +40,38 @@ void ProgressBuilder::addToGroup(Groups& groups, std::string_view key, PlayOrder
 
 void ProgressBuilder::add(const RecordedHand& hand) {
     const PlayOrder place{hand.time, arrivals_++};
+    const Teaching teaching = progress_.teaching;
+    const bool wrong = judgedWrong(hand, teaching);
+    if (hand.kind == HandKind::Review) {
+        ++progress_.reviews;
+        if (!wrong) ++progress_.reviewsRight;
+        return;
+    }
     if (!isFirstPlay(hand.kind)) {
         ++progress_.secondLooks;
         return;
     }
+    const CountedHand counted{wrong, hand.chartMistake, costAgainstTaughtMicros(hand, teaching, count_),
+                              hand.costMicros};
     if (progress_.all.hands == 0) progress_.first = progress_.last = hand.time;
     progress_.first = std::min(progress_.first, hand.time);
     progress_.last = std::max(progress_.last, hand.time);
-    progress_.all.add(hand);
+    progress_.all.add(counted);
 
-    addToGroup(sessions_, hand.session, place, hand);
-    addToGroup(weeks_, isoWeekText(hand.time), place, hand);
+    addToGroup(sessions_, hand.session, place, counted);
+    addToGroup(weeks_, isoWeekText(hand.time), place, counted);
 
     Line& line = lines_[static_cast<std::size_t>(hand.chartLine())];
     line.figures.line = hand.chartLine();
     ++line.figures.hands;
-    if (hand.chartMistake) {
+    if (wrong) {
         if (line.figures.misses == 0 || line.example < place) {
             line.example = place;
             line.figures.example = hand;
         }
         ++line.figures.misses;
-        line.figures.lostMicros += hand.costMicros;
+        line.figures.lostMicros += counted.lostMicros;
+        line.figures.againstBestMicros += counted.againstBestMicros;
     }
 }
 
@@ -85,8 +103,8 @@ Progress ProgressBuilder::result() const {
     return progress;
 }
 
-Progress progressOf(const std::vector<RecordedHand>& hands) {
-    ProgressBuilder builder;
+Progress progressOf(const std::vector<RecordedHand>& hands, Teaching teaching, const HoldCounter& count) {
+    ProgressBuilder builder(teaching, count);
     for (const RecordedHand& hand : hands) builder.add(hand);
     return builder.result();
 }

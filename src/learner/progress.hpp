@@ -1,8 +1,10 @@
 #pragma once
-// The learner's progress from the player's record: hands played, how many without a chart
-// mistake, and coins lost against the best play, over the whole record, per session and per
-// week; and the chart lines the player misses most, each with its latest miss for an example. Only first plays
-// count (fresh, drilled and own-cards hands): a try-again or a replay is a second look.
+// The learner's progress from the player's record, by what is taught: hands played, how many
+// without a mistake, and coins lost against the hold taught (the chart's, or the best), over
+// the whole record, per session and per week; and the chart lines the player misses most,
+// each with its latest miss for an example. Only first plays count (fresh, drilled and
+// own-cards hands), as in the game's figures: a try-again or a replay is a second look, and
+// reviews of past mistakes are counted apart.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -10,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "coach/appraisal.hpp"
 #include "coach/chart_lines.hpp"
 #include "learner/play_order.hpp"
 #include "learner/record_format.hpp"
@@ -18,11 +21,21 @@ namespace dw {
 
 inline constexpr int progressLinesShown = 5;
 
+// One counted hand as the figures weigh it.
+struct CountedHand {
+    bool wrong = false;                  // by what is taught
+    bool chartMistake = false;           // the chart's verdict, whatever is taught
+    std::int64_t lostMicros = 0;         // against the hold taught
+    std::int64_t againstBestMicros = 0;  // against the best, as recorded
+};
+
 struct ProgressTotals {
     int hands = 0;
-    int right = 0;                 // without a chart mistake
-    std::int64_t lostMicros = 0;   // against the best play, summed
-    void add(const RecordedHand& hand);
+    int right = 0;                 // without a mistake, by what is taught
+    int withoutChartMistake = 0;   // whatever is taught
+    std::int64_t lostMicros = 0;   // against the hold taught, summed
+    std::int64_t againstBestMicros = 0;  // against the best play, summed
+    void add(const CountedHand& hand);
     // Coins lost per 100 hands in millionths of a coin, rounded down; exact, and without a
     // product that could leave 64 bits however many hands there are.
     std::int64_t lostPer100Micros() const;
@@ -45,15 +58,19 @@ struct WeekProgress {
 struct MissedLine {
     int line = 0;
     int hands = 0;                 // first plays the line decided
-    int misses = 0;                // chart mistakes among them
-    std::int64_t lostMicros = 0;   // what those misses cost against the best play
+    int misses = 0;                // mistakes among them, by what is taught
+    std::int64_t lostMicros = 0;   // what those misses cost against the hold taught
+    std::int64_t againstBestMicros = 0;  // and against the best
     RecordedHand example;          // the latest miss
     bool operator==(const MissedLine&) const = default;
 };
 
 struct Progress {
+    Teaching teaching = Teaching::Chart;  // what the figures count against
     ProgressTotals all;
     int secondLooks = 0;           // try-agains and replays: recorded, not counted
+    int reviews = 0;               // past mistakes dealt again: recorded, counted apart
+    int reviewsRight = 0;
     std::int64_t first = 0;        // the times of the first and the last hand counted
     std::int64_t last = 0;
     std::vector<SessionProgress> sessions;  // by their first hand
@@ -68,6 +85,9 @@ struct Progress {
 // memory grows with the sessions played and not with the hands.
 class ProgressBuilder {
 public:
+    // count gives the values a chart mistake is weighed by against the chart's hold, where
+    // the chart is taught and its hold is not the best.
+    ProgressBuilder(Teaching teaching, HoldCounter count);
     void add(const RecordedHand& hand);
     Progress result() const;
 
@@ -82,8 +102,9 @@ private:
     };
 
     using Groups = std::map<std::string, Group, std::less<>>;
-    static void addToGroup(Groups& groups, std::string_view key, PlayOrder place, const RecordedHand& hand);
+    static void addToGroup(Groups& groups, std::string_view key, PlayOrder place, const CountedHand& hand);
 
+    HoldCounter count_;
     std::int64_t arrivals_ = 0;
     Progress progress_;
     Groups sessions_;
@@ -91,7 +112,7 @@ private:
     std::array<Line, chartLineCount + 1> lines_{};
 };
 
-// The hands in any order.
-Progress progressOf(const std::vector<RecordedHand>& hands);
+// The hands in any order, judged by what is taught.
+Progress progressOf(const std::vector<RecordedHand>& hands, Teaching teaching, const HoldCounter& count);
 
 }  // namespace dw

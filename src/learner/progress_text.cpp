@@ -77,45 +77,72 @@ std::string sparkline(const std::vector<double>& values, bool unicode) {
     return line;
 }
 
+// The sessions read oldest first, so the ends are labelled by when they came: the figures
+// at either end rounded as the tables round them.
 void addSparklines(std::vector<std::string>& lines, const Progress& progress, bool unicode) {
     if (progress.sessions.size() < 2) return;
     const std::size_t shown = std::min(progress.sessions.size(), static_cast<std::size_t>(sparklineSessions));
+    const auto from = progress.sessions.end() - static_cast<std::ptrdiff_t>(shown);
     std::vector<double> accuracy, lost;
-    std::int64_t lowAccuracy = 1000, highAccuracy = 0, lowLost = -1, highLost = 0;
-    for (auto s = progress.sessions.end() - static_cast<std::ptrdiff_t>(shown); s != progress.sessions.end(); ++s) {
+    for (auto s = from; s != progress.sessions.end(); ++s) {
         const ProgressTotals& t = s->totals;
-        const std::int64_t permille = t.right * 1000LL / t.hands;
-        const std::int64_t lostPer100 = t.lostPer100Micros();
         accuracy.push_back(static_cast<double>(t.right) / t.hands);
-        lost.push_back(static_cast<double>(lostPer100));
-        lowAccuracy = std::min(lowAccuracy, permille);
-        highAccuracy = std::max(highAccuracy, permille);
-        lowLost = lowLost < 0 ? lostPer100 : std::min(lowLost, lostPer100);
-        highLost = std::max(highLost, lostPer100);
+        lost.push_back(static_cast<double>(t.lostPer100Micros()));
     }
+    const ProgressTotals& first = from->totals;
+    const ProgressTotals& last = progress.sessions.back().totals;
     lines.push_back("");
     lines.push_back("Over the last " + std::to_string(shown) + " sessions, oldest first:");
-    lines.push_back("  accuracy    " + sparkline(accuracy, unicode) + "  " + decimalText(lowAccuracy, 10, 1) + " % to " +
-                    decimalText(highAccuracy, 10, 1) + " %");
-    lines.push_back("  coins lost  " + sparkline(lost, unicode) + "  " + decimalText(lowLost, micro, 4) + " to " +
-                    decimalText(highLost, micro, 4) + " per 100 hands");
+    lines.push_back("  accuracy    " + sparkline(accuracy, unicode) + "  first " + accuracyText(first) + " ... last " +
+                    accuracyText(last));
+    lines.push_back("  coins lost  " + sparkline(lost, unicode) + "  first " + lostPer100Text(first) + " ... last " +
+                    lostPer100Text(last) + " per 100 hands");
+}
+
+// The head and then the words, on lines of at most `room` columns, every line after the
+// first indented.
+std::vector<std::string> wrapped(const std::string& head, const std::string& words, std::size_t room,
+                                 std::size_t indent) {
+    std::vector<std::string> out;
+    std::string line = head;
+    bool fresh = false;  // nothing on the line but its indent
+    for (std::size_t start = 0; start < words.size();) {
+        const std::size_t end = std::min(words.find(' ', start), words.size());
+        const std::string word = words.substr(start, end - start);
+        start = end + 1;
+        if (!fresh && line.size() + 1 + word.size() > room) {
+            out.push_back(line);
+            line = std::string(indent, ' ');
+            fresh = true;
+        }
+        if (!fresh) line += ' ';
+        line += word;
+        fresh = false;
+    }
+    out.push_back(line);
+    return out;
 }
 
 void addMissedLines(std::vector<std::string>& lines, const Progress& progress) {
     lines.push_back("");
     if (progress.linesMissedMost.empty()) {
-        lines.push_back("No chart line missed: every hand counted was played as the chart plays it.");
+        lines.push_back(progress.teaching == Teaching::Exact
+                            ? "No chart line missed: every hand counted was played as well as the best play."
+                            : "No chart line missed: every hand counted was played as the chart plays it.");
         return;
     }
     lines.push_back("Chart lines missed most:");
     int rank = 0;
     for (const MissedLine& line : progress.linesMissedMost) {
-        const std::string head = "  " + std::to_string(++rank) + ". Line " + std::to_string(line.line) + ": ";
-        lines.push_back(head + cutToWidth(std::string(chartLineText(line.line)), width - 1 - head.size()));
+        const RecordedHand& hand = line.example;
+        // The words of the line that decided the latest miss, whole.
+        const std::string head = "  " + std::to_string(++rank) + ". Line " + std::to_string(line.line) + ":";
+        for (std::string& each : wrapped(head, chartRowClause(hand.chartRow), width - 1, 5)) {
+            lines.push_back(std::move(each));
+        }
         lines.push_back("     missed " + std::to_string(line.misses) + " of " + std::to_string(line.hands) +
                         (line.hands == 1 ? " hand" : " hands") + ", at a cost of " + microCoinsText(line.lostMicros) +
                         " coins");
-        const RecordedHand& hand = line.example;
         lines.push_back("     for example " + cardsText(hand.cards) + " (" + utcMinuteText(hand.time) + "): you held " +
                         heldCardsText(hand.cards, hand.held) + ",");
         std::string right = "       the chart holds " + heldCardsText(hand.cards, hand.chartHeld);
@@ -128,14 +155,19 @@ void addMissedLines(std::vector<std::string>& lines, const Progress& progress) {
 
 // ---- JSON ------------------------------------------------------------------------------
 
+// The fields of the first version keep what they meant: the chart's verdict and the cost
+// against the best play. What was taught is counted in fields of its own after them.
 JsonFields totalsJson(const ProgressTotals& totals) {
     JsonFields fields;
-    fields.number("hands", totals.hands).number("withoutChartMistake", totals.right);
+    fields.number("hands", totals.hands).number("withoutChartMistake", totals.withoutChartMistake);
     if (totals.hands > 0) {
-        fields.written("accuracyPercent", decimalText(totals.right * 100LL, totals.hands, 2));
-        fields.written("coinsLostPer100Hands", lostPer100Text(totals));
+        fields.written("accuracyPercent", decimalText(totals.withoutChartMistake * 100LL, totals.hands, 2));
+        fields.written("coinsLostPer100Hands", scaledDecimalText(totals.againstBestMicros, 100, totals.hands * micro, 4));
     }
-    return fields.written("coinsLost", microCoinsText(totals.lostMicros));
+    fields.written("coinsLost", microCoinsText(totals.againstBestMicros));
+    fields.number("withoutMistake", totals.right);
+    if (totals.hands > 0) fields.written("lostAgainstTaughtPer100Hands", lostPer100Text(totals));
+    return fields.written("lostAgainstTaught", microCoinsText(totals.lostMicros));
 }
 
 std::string handJson(const RecordedHand& hand) {
@@ -177,13 +209,22 @@ std::vector<std::string> progressLines(const Progress& progress, const std::stri
     lines.push_back(std::to_string(progress.all.hands) + (progress.all.hands == 1 ? " hand" : " hands") + " from " +
                     utcMinuteText(progress.first) + " to " + utcMinuteText(progress.last) + " (UTC), in " +
                     std::to_string(sessions) + (sessions == 1 ? " session" : " sessions"));
+    const bool chart = progress.teaching == Teaching::Chart;
+    lines.push_back(chart ? "Counted against the chart's play (--teach chart)."
+                          : "Counted against the best play (--teach exact).");
     lines.push_back("Fresh, drilled and own-cards hands count; try-agains and replays (" +
-                    std::to_string(progress.secondLooks) + ") do not.");
+                    std::to_string(progress.secondLooks) + ") do not,");
+    lines.push_back("and reviews of past mistakes (" + std::to_string(progress.reviews) + ") are counted apart.");
     lines.push_back("");
     lines.push_back("  Hands played                        " + std::to_string(progress.all.hands));
-    lines.push_back("  Without a chart mistake             " + std::to_string(progress.all.right) + "  (" +
+    lines.push_back("  Without a mistake                   " + std::to_string(progress.all.right) + "  (" +
                     accuracyText(progress.all) + ")");
-    lines.push_back("  Coins lost against the best play    " + lostPer100Text(progress.all) + " per 100 hands");
+    lines.push_back(std::string(chart ? "  Coins lost against the chart's hold " : "  Coins lost against the best play    ") +
+                    lostPer100Text(progress.all) + " per 100 hands");
+    if (progress.reviews > 0) {
+        lines.push_back("  Reviews of past mistakes            " + std::to_string(progress.reviews) + ", " +
+                        std::to_string(progress.reviewsRight) + " right");
+    }
     lines.push_back("");
     addTable(lines, "By week", progress.weeks, [](const WeekProgress& week) { return week.week; });
     lines.push_back("");
@@ -200,6 +241,9 @@ std::string progressJson(const Progress& progress, const std::string& place, con
     out += "  \"record\": " + jsonString(place) + ",\n";
     out += "  " + totalsJson(progress.all).list() + ",\n";
     out += "  \"secondLooks\": " + std::to_string(progress.secondLooks) + ",\n";
+    out += "  \"taught\": " + jsonString(teachingName(progress.teaching)) + ",\n";
+    out += "  \"reviews\": " + std::to_string(progress.reviews) + ",\n";
+    out += "  \"reviewsRight\": " + std::to_string(progress.reviewsRight) + ",\n";
     if (progress.all.hands > 0) {
         out += "  \"first\": " + jsonString(utcTimeText(progress.first)) + ",\n";
         out += "  \"last\": " + jsonString(utcTimeText(progress.last)) + ",\n";
@@ -220,7 +264,8 @@ std::string progressJson(const Progress& progress, const std::string& place, con
             .text("rule", chartLineText(line.line))
             .number("hands", line.hands)
             .number("misses", line.misses)
-            .written("coinsLost", microCoinsText(line.lostMicros))
+            .written("coinsLost", microCoinsText(line.againstBestMicros))
+            .written("lostAgainstTaught", microCoinsText(line.lostMicros))
             .written("example", handJson(line.example))
             .object();
     }) + ",\n";

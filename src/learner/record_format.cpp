@@ -22,12 +22,13 @@ constexpr std::size_t longestSession = 64;
 constexpr std::int64_t coinsBet = 5;
 constexpr std::int64_t micro = 1000000;
 
-constexpr std::array<std::pair<HandKind, std::string_view>, 5> kindNames{{
+constexpr std::array<std::pair<HandKind, std::string_view>, 6> kindNames{{
     {HandKind::Fresh, "fresh"},
     {HandKind::Drill, "drill"},
     {HandKind::TryAgain, "try-again"},
     {HandKind::Replay, "replay"},
     {HandKind::OwnCards, "own-cards"},
+    {HandKind::Review, "review"},
 }};
 
 std::vector<std::string_view> split(std::string_view text, char by) {

@@ -5,7 +5,8 @@
 //
 //   time     when the hand was judged, UTC: 2025-03-01T14:22:33Z
 //   session  the run of the game it was played in: 20250301T142201Z-12345
-//   kind     fresh, drill (a fresh hand the drill dealt), try-again, replay, own-cards
+//   kind     fresh, drill (a fresh hand the drill dealt), try-again, replay, own-cards,
+//            review (a past mistake dealt again by --review; records before it never hold one)
 //   cards    the five cards dealt, in shown order: Ac Kd 5s 5h 2c (value A 2-9 T J Q K,
 //            suit c s d h)
 //   hold     the player's hold, one letter per shown card, H held, D discarded: DDHHD

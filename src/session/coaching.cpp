@@ -27,11 +27,29 @@ bool valuing(const Game& game) {
            (game.coach.enabled || game.learner.record.wanted || game.learner.drill.enabled);
 }
 
+DealAppraisal appraiseTheTable(const Game& game) { return appraiseTable(game, tableForCoach(game)); }
+
 }  // namespace
+
+bool teachingExactPlay(const Game& game) {
+    return game.coach.teaching == Teaching::Exact && game.coach.engine != nullptr;
+}
+
+void teachTheCorrectPlay(Game& game) {
+    if (!teachingExactPlay(game)) return;
+    game.advice.correctPlay = holdMaskOf(appraiseTheTable(game).bestPlay().held);
+}
+
+bool worthAsMuchAsTheBest(const Game& game) {
+    if (!teachingExactPlay(game)) return false;
+    const TableForCoach table = tableForCoach(game);
+    const DealAppraisal deal = appraiseTable(game, table);
+    return deal.worthOf(table.playerHeld).worth == deal.best.worth;
+}
 
 void coachTheCorrectPlay(Game& game, Platform& pc) {
     if (!coaching(game)) return;
-    drawCoachPanel(pc.screen(), advicePanel(appraiseTable(game, tableForCoach(game)), game.coach.teaching));
+    drawCoachPanel(pc.screen(), advicePanel(appraiseTheTable(game), game.coach.teaching));
 }
 
 void coachTheComputersPlay(Game& game, Platform& pc) { coachTheCorrectPlay(game, pc); }

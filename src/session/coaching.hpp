@@ -7,6 +7,19 @@
 
 namespace dw {
 
+// Whether the game teaches exact play (--teach exact): then the best hold, not the chart's,
+// is the correct play, and a hold is judged by its worth.
+bool teachingExactPlay(const Game& game);
+
+// Right after the advice: under exact teaching the best hold takes the chart's place as the
+// correct play, which P shows, the computer plays and the player is judged against (the
+// chart's own hold stays in advice.chartPlay). Teaching the chart, nothing changes.
+void teachTheCorrectPlay(Game& game);
+
+// Under exact teaching: the player's hold is worth as much as the best, so it is right
+// whatever cards it keeps.
+bool worthAsMuchAsTheBest(const Game& game);
+
 // The P key: the chart's hold on the table and, where it gives something up, the best one.
 void coachTheCorrectPlay(Game& game, Platform& pc);
 

@@ -5,6 +5,7 @@
 #include "presentation/sound_effects.hpp"
 #include "presentation/status_line.hpp"
 #include "presentation/styles.hpp"
+#include "session/coaching.hpp"
 #include "session/drilling.hpp"
 #include "session/entry_points.hpp"
 #include "session/table_cards.hpp"
@@ -76,6 +77,7 @@ Entry showHand(Game& game, Platform& pc) {
     showHandCards(game, pc);
     showTheDrill(game, pc);
     game.advice = adviseHand(game.table.shownValues, game.table.shownSuits);
+    teachTheCorrectPlay(game);
     return game.play.playMode == PlayMode::YouPlay ? Entry::HoldSelection : Entry::ComputerPlays;
 }
 

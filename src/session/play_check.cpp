@@ -60,6 +60,14 @@ HoldMask otherTen(const FiveValues& values) {
     return mask;
 }
 
+// The chart's verdict on the player's holds, where the game judges by worth: for the coach and
+// the record, which keep it beside the game's.
+bool chartCallsWrong(const Game& game) {
+    const HoldMask& holds = game.play.playerHolds;
+    if (holds == game.advice.chartPlay) return false;
+    return !(game.advice.tenAllowance && game.advice.analysis.pairCount == 1 && holds == otherTen(game.table.shownValues));
+}
+
 void blinkWrongPlay(Game& game, Platform& pc) {
     TextScreen& screen = pc.screen();
     for (int i = 0; i < blinks; ++i) {
@@ -95,17 +103,25 @@ void checkPlay(Game& game, Platform& pc) {
     compareAndTakeOver(game);
     useStyle(screen, style::prompt);
 
-    // The allowance is spent by the first wrong-looking play, whether or not it applies.
-    if (game.advice.tenAllowance && play.wrongPlay) {
-        game.advice.tenAllowance = false;
-        if (game.advice.analysis.pairCount == 1) {
-            play.wrongPlay = false;
-            game.advice.correctPlay = otherTen(table.shownValues);
-            compareAndTakeOver(game);
+    bool chartMistake = false;
+    if (teachingExactPlay(game)) {
+        // Judged by worth: a hold as good as the best is right, whichever cards it keeps.
+        if (play.wrongPlay && worthAsMuchAsTheBest(game)) play.wrongPlay = false;
+        chartMistake = chartCallsWrong(game);
+    } else {
+        // The allowance is spent by the first wrong-looking play, whether or not it applies.
+        if (game.advice.tenAllowance && play.wrongPlay) {
+            game.advice.tenAllowance = false;
+            if (game.advice.analysis.pairCount == 1) {
+                play.wrongPlay = false;
+                game.advice.correctPlay = otherTen(table.shownValues);
+                compareAndTakeOver(game);
+            }
         }
+        chartMistake = play.wrongPlay;
     }
     // The coach speaks with the verdict, so its panel is read while WRONG PLAY! blinks.
-    coachThePlayersPlay(game, pc, play.wrongPlay);
+    coachThePlayersPlay(game, pc, chartMistake);
 
     if (play.wrongPlay) {
         screen.printAt(repeatRow, repeatColumn, repeatText);

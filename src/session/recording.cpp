@@ -34,7 +34,7 @@ void openTheRecord(Game& game, Platform& pc) {
     // A game started with no session of its own (on the headless PC) is one of process 0.
     if (record.session.empty()) record.session = sessionIdOf(nowSeconds(pc), 0);
 
-    RecordTally tally;
+    RecordTally tally(game.learner.tally.teaching);
     RecordReader reader([&tally](const RecordedHand& hand) { tally.add(hand); });
     pc.readRecord(reader);
     game.learner.tally = tally.result();

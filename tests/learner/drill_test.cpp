@@ -217,6 +217,34 @@ TEST(DrillPlan, TheRowBesideADrilledHandSaysHowTheLearnerHasDoneOnItsLine) {
     tally.add(playOn(39, false, 0, HandKind::TryAgain));
     EXPECT_EQ(drillRowText(9, tally.lines[9]), "DRILL  chart line 9: right 1 of 2 times so far");
     EXPECT_EQ(drillRowText(0, tally.lines[0]), "DRILL  this hand is dealt at random");
+    // Once judged, the row gives the line's words that decided the deal too; where the whole
+    // would not fit its row, the words come first.
+    EXPECT_EQ(judgedDrillRowText(9, tally.lines[9], 39), "DRILL  line 9, right 1 of 2: A low pair: twos to tens.");
+    EXPECT_EQ(judgedDrillRowText(6, tally.lines[6], 23),
+              "DRILL  line 6: Three to a royal flush, such as J Q K or 10 J Q of one suit.");
+    EXPECT_EQ(judgedDrillRowText(13, tally.lines[13], 49), chartRowClause(49));
+    EXPECT_EQ(judgedDrillRowText(17, tally.lines[17], 59), chartRowClause(59));
+    EXPECT_EQ(judgedDrillRowText(0, tally.lines[0], 39), "DRILL  this hand is dealt at random");
+    for (int row = 1; row <= chartRowCount; ++row) {
+        EXPECT_LE(judgedDrillRowText(chartLineOfRow(row), tally.lines[9], row).size(), drillRowWidth) << row;
+    }
+}
+
+// Teaching exact play a miss is any hold worth less than the best, the chart's own included;
+// a chart mistake that costs nothing is right.
+TEST(DrillPlan, TeachingExactPlayTheTallyCountsHoldsWorthLessThanTheBest) {
+    LearnerTally chart, exact;
+    exact.teaching = Teaching::Exact;
+    for (LearnerTally* tally : {&chart, &exact}) {
+        tally->add(playOn(52, false, 151403));  // the chart's hold, worth less than the best
+        tally->add(playOn(4, true, 0));         // the kicker kept: as good as the chart's hold
+    }
+    EXPECT_EQ(chart.lines[14].right, 1);
+    EXPECT_EQ(chart.lines[1].right, 0);
+    EXPECT_EQ(weakLines(chart), (std::vector<int>{}));
+    EXPECT_EQ(exact.lines[14].right, 0);
+    EXPECT_EQ(exact.lines[1].right, 1);
+    EXPECT_EQ(weakLines(exact), (std::vector<int>{14}));
 }
 
 TEST(DrillPlan, TheGeneralLinesAreTheClosestCallsTheChartsDearestLineAndTheRarest) {
@@ -228,13 +256,54 @@ TEST(DrillPlan, TheGeneralLinesAreTheClosestCallsTheChartsDearestLineAndTheRares
     difficulties[15] = {1000, 0, 9000};  // the chart gives up 9 a deal
     difficulties[16] = {3000, 0, 9000};  // 3 a deal
     difficulties[20] = {50, 0, 0};       // the rarest
-    EXPECT_EQ(generalDrillLines(difficulties), (std::vector<int>{7, 4, 15, 20}));
+    EXPECT_EQ(generalDrillLines(difficulties, Teaching::Exact), (std::vector<int>{7, 4, 15, 20}));
+    // Teaching the chart, following it where it gives up value is right: no line is drilled
+    // for that.
+    EXPECT_EQ(generalDrillLines(difficulties, Teaching::Chart), (std::vector<int>{7, 4, 20}));
     // A line already picked is not picked twice: the next one of the kind is.
     difficulties[7] = {100, 40, 90000};
-    EXPECT_EQ(generalDrillLines(difficulties), (std::vector<int>{7, 4, 15, 20}));
+    EXPECT_EQ(generalDrillLines(difficulties, Teaching::Exact), (std::vector<int>{7, 4, 15, 20}));
     difficulties[20] = {50, 45, 0};
     // The rarest, 20, is now the closest call, so the rarest left is the first of 1000 deals.
-    EXPECT_EQ(generalDrillLines(difficulties), (std::vector<int>{20, 7, 15, 1}));
+    EXPECT_EQ(generalDrillLines(difficulties, Teaching::Exact), (std::vector<int>{20, 7, 15, 1}));
+    EXPECT_EQ(generalDrillLines(difficulties, Teaching::Chart), (std::vector<int>{20, 7, 1}));
+}
+
+// dealwise --drill 9,14: every hand from the lines named, each as often.
+TEST(DrillPlan, NamedLinesAreDrilledAloneAndEachAsOften) {
+    const std::vector<int> lines{9, 14};
+    RandomGenerator generator(11.0);
+    const int draws = 20000;
+    std::map<int, double> counts;
+    for (int i = 0; i < draws; ++i) counts[chooseNamedLine(lines, seeded(generator))] += 1;
+    ASSERT_EQ(counts.size(), 2u);
+    EXPECT_LT(chiSquare({counts[9], counts[14]}, {draws / 2.0, draws / 2.0}), farTail(1));
+    EXPECT_EQ(chooseNamedLine({}, seeded(generator)), 0);
+
+    struct Case {
+        const char* text;
+        std::vector<int> lines;  // empty when refused
+        const char* error;
+    };
+    const Case cases[] = {
+        {"9", {9}, ""},
+        {"9,14", {9, 14}, ""},
+        {"26, 1", {26, 1}, ""},
+        {"0", {}, "the lines of the chart are numbered 1 to 26: \"0\""},
+        {"27", {}, "the lines of the chart are numbered 1 to 26: \"27\""},
+        {"9,,14", {}, "the lines of the chart are numbered 1 to 26: \"\""},
+        {"nine", {}, "the lines of the chart are numbered 1 to 26: \"nine\""},
+        {"", {}, "the lines of the chart are numbered 1 to 26: \"\""},
+        {"9,9", {}, "line 9 is named twice"},
+        {"+9", {}, "the lines of the chart are numbered 1 to 26: \"+9\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string error;
+        const std::optional<std::vector<int>> parsed = parseDrillLines(c.text, error);
+        EXPECT_EQ(parsed.value_or(std::vector<int>{}), c.lines);
+        EXPECT_EQ(error, c.error);
+    }
 }
 
 TEST(DrillDeck, ItsFiguresAreTheExactAnalysisOfTheChart) {
@@ -252,8 +321,8 @@ TEST(DrillDeck, ItsFiguresAreTheExactAnalysisOfTheChart) {
     }
     for (int row = 1; row <= chartRowCount; ++row) analysisLost += game.rows[static_cast<std::size_t>(row)].lost;
     EXPECT_EQ(chartGivesUp, analysisLost);
-    EXPECT_EQ(deck.generalLines(), generalDrillLines(deck.difficulties()));
-    EXPECT_EQ(deck.generalLines().size(), 4u);
+    EXPECT_EQ(deck.generalLines(), generalDrillLines(deck.difficulties(), Teaching::Chart));
+    EXPECT_EQ(deck.generalLines().size(), 3u);
 }
 
 }  // namespace

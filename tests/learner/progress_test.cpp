@@ -9,6 +9,7 @@
 #include <map>
 #include <random>
 
+#include "coach/appraise.hpp"
 #include "learner/progress_text.hpp"
 #include "learner/record_fixture.hpp"
 #include "advisor/chart.hpp"
@@ -38,28 +39,38 @@ const std::vector<std::string> sessionB{
     handText("2025-03-03T00:07:00Z", "sB", "fresh", "9s 9h 9d 9c Kd", "HHHHH", "HHHHD", 4, "HHHHD", "0.000000"),
 };
 
+// The fixture's chart mistakes all have the chart's hold for the best one, so what they cost
+// against the chart's hold is what the record says they cost against the best: nothing needs
+// valuing again.
+HoldCounts noValuing(const DealtCards& cards) {
+    ADD_FAILURE() << "valued " << cardsText(cards);
+    return {};
+}
+
+std::vector<RecordedHand> fixtureHands() {
+    // The later game's file first: the figures are those of the order played all the same.
+    const ReadFiles read = readFiles({{"b.hands", sessionB, ""}, {"a.hands", sessionA, ""}});
+    EXPECT_TRUE(read.report.wholeAndOurs());
+    return read.hands;
+}
+
 const Progress& fixture() {
-    static const Progress progress = [] {
-        // The later game's file first: the figures are those of the order played all the same.
-        const ReadFiles read = readFiles({{"b.hands", sessionB, ""}, {"a.hands", sessionA, ""}});
-        EXPECT_TRUE(read.report.wholeAndOurs());
-        return progressOf(read.hands);
-    }();
+    static const Progress progress = progressOf(fixtureHands(), Teaching::Chart, noValuing);
     return progress;
 }
 
 TEST(Progress, FiguresOverTheRecordPerSessionAndPerWeek) {
     const Progress& progress = fixture();
-    EXPECT_EQ(progress.all, (ProgressTotals{7, 2, 3223456}));
+    EXPECT_EQ(progress.all, (ProgressTotals{7, 2, 2, 3223456, 3223456}));
     EXPECT_EQ(progress.secondLooks, 1);
     EXPECT_EQ(progress.first, *parseUtcTime("2025-02-28T20:00:00Z"));
     EXPECT_EQ(progress.last, *parseUtcTime("2025-03-03T00:07:00Z"));
     ASSERT_EQ(progress.sessions.size(), 2u);
-    EXPECT_EQ(progress.sessions[0], (SessionProgress{"sA", *parseUtcTime("2025-02-28T20:00:00Z"), {4, 1, 1723456}}));
-    EXPECT_EQ(progress.sessions[1], (SessionProgress{"sB", *parseUtcTime("2025-03-03T00:05:00Z"), {3, 1, 1500000}}));
+    EXPECT_EQ(progress.sessions[0], (SessionProgress{"sA", *parseUtcTime("2025-02-28T20:00:00Z"), {4, 1, 1, 1723456, 1723456}}));
+    EXPECT_EQ(progress.sessions[1], (SessionProgress{"sB", *parseUtcTime("2025-03-03T00:05:00Z"), {3, 1, 1, 1500000, 1500000}}));
     ASSERT_EQ(progress.weeks.size(), 2u);
-    EXPECT_EQ(progress.weeks[0], (WeekProgress{"2025-W09", {3, 1, 1623456}}));
-    EXPECT_EQ(progress.weeks[1], (WeekProgress{"2025-W10", {4, 1, 1600000}}));
+    EXPECT_EQ(progress.weeks[0], (WeekProgress{"2025-W09", {3, 1, 1, 1623456, 1623456}}));
+    EXPECT_EQ(progress.weeks[1], (WeekProgress{"2025-W10", {4, 1, 1, 1600000, 1600000}}));
 }
 
 TEST(Progress, TheLinesMissedMostWithTheirLatestMiss) {
@@ -87,11 +98,13 @@ TEST(Progress, TheTextForAPerson) {
     const std::vector<std::string> expected{
         "DEALWISE progress, from the record in fixture",
         "7 hands from 2025-02-28 20:00 to 2025-03-03 00:07 (UTC), in 2 sessions",
-        "Fresh, drilled and own-cards hands count; try-agains and replays (1) do not.",
+        "Counted against the chart's play (--teach chart).",
+        "Fresh, drilled and own-cards hands count; try-agains and replays (1) do not,",
+        "and reviews of past mistakes (0) are counted apart.",
         "",
         "  Hands played                        7",
-        "  Without a chart mistake             2  (28.6 %)",
-        "  Coins lost against the best play    46.0494 per 100 hands",
+        "  Without a mistake                   2  (28.6 %)",
+        "  Coins lost against the chart's hold 46.0494 per 100 hands",
         "",
         "By week            hands accuracy                  coins lost per 100 hands",
         "  2025-W09             3   33.3 %  #####...........  54.1152  ################",
@@ -102,8 +115,8 @@ TEST(Progress, TheTextForAPerson) {
         "  2025-03-03 00:05     3   33.3 %  #####...........  50.0000  ################",
         "",
         "Over the last 2 sessions, oldest first:",
-        "  accuracy    _#  25.0 % to 33.3 %",
-        "  coins lost  _#  43.0864 to 50.0000 per 100 hands",
+        "  accuracy    _#  first 25.0 % ... last 33.3 %",
+        "  coins lost  _#  first 43.0864 ... last 50.0000 per 100 hands",
         "",
         "Chart lines missed most:",
         "  1. Line 9: A low pair: twos to tens.",
@@ -114,7 +127,7 @@ TEST(Progress, TheTextForAPerson) {
         "     missed 2 of 2 hands, at a cost of 0.223456 coins",
         "     for example Ac Kh 8s 4d 2c (2025-03-03 00:00): you held Ac,",
         "       the chart holds Ac Kh",
-        "  3. Line 1: Royal flush, straight flush or full house: keep all five. Four...",
+        "  3. Line 1: Four of a kind: keep the four.",
         "     missed 1 of 1 hand, at a cost of 0.000000 coins",
         "     for example 9s 9h 9d 9c Kd (2025-03-03 00:07): you held 9s 9h 9d 9c Kd,",
         "       the chart holds 9s 9h 9d 9c",
@@ -123,29 +136,32 @@ TEST(Progress, TheTextForAPerson) {
     for (const std::string& line : lines) EXPECT_LE(line.size(), 80u) << line;
     // Block characters where the terminal shows them.
     const std::vector<std::string> unicode = progressLines(fixture(), "fixture", true);
-    EXPECT_EQ(unicode[17], "  accuracy    \u2581\u2588  25.0 % to 33.3 %");
+    EXPECT_EQ(unicode[19], "  accuracy    \u2581\u2588  first 25.0 % ... last 33.3 %");
 }
 
 TEST(Progress, TheSameFiguresForOtherTools) {
     const std::string expected = R"({
   "format": "dealwise-progress 1",
   "record": "fixture",
-  "hands": 7, "withoutChartMistake": 2, "accuracyPercent": 28.57, "coinsLostPer100Hands": 46.0494, "coinsLost": 3.223456,
+  "hands": 7, "withoutChartMistake": 2, "accuracyPercent": 28.57, "coinsLostPer100Hands": 46.0494, "coinsLost": 3.223456, "withoutMistake": 2, "lostAgainstTaughtPer100Hands": 46.0494, "lostAgainstTaught": 3.223456,
   "secondLooks": 1,
+  "taught": "chart",
+  "reviews": 0,
+  "reviewsRight": 0,
   "first": "2025-02-28T20:00:00Z",
   "last": "2025-03-03T00:07:00Z",
   "weeks": [
-    {"week": "2025-W09", "hands": 3, "withoutChartMistake": 1, "accuracyPercent": 33.33, "coinsLostPer100Hands": 54.1152, "coinsLost": 1.623456},
-    {"week": "2025-W10", "hands": 4, "withoutChartMistake": 1, "accuracyPercent": 25.00, "coinsLostPer100Hands": 40.0000, "coinsLost": 1.600000}
+    {"week": "2025-W09", "hands": 3, "withoutChartMistake": 1, "accuracyPercent": 33.33, "coinsLostPer100Hands": 54.1152, "coinsLost": 1.623456, "withoutMistake": 1, "lostAgainstTaughtPer100Hands": 54.1152, "lostAgainstTaught": 1.623456},
+    {"week": "2025-W10", "hands": 4, "withoutChartMistake": 1, "accuracyPercent": 25.00, "coinsLostPer100Hands": 40.0000, "coinsLost": 1.600000, "withoutMistake": 1, "lostAgainstTaughtPer100Hands": 40.0000, "lostAgainstTaught": 1.600000}
   ],
   "sessions": [
-    {"session": "sA", "start": "2025-02-28T20:00:00Z", "hands": 4, "withoutChartMistake": 1, "accuracyPercent": 25.00, "coinsLostPer100Hands": 43.0864, "coinsLost": 1.723456},
-    {"session": "sB", "start": "2025-03-03T00:05:00Z", "hands": 3, "withoutChartMistake": 1, "accuracyPercent": 33.33, "coinsLostPer100Hands": 50.0000, "coinsLost": 1.500000}
+    {"session": "sA", "start": "2025-02-28T20:00:00Z", "hands": 4, "withoutChartMistake": 1, "accuracyPercent": 25.00, "coinsLostPer100Hands": 43.0864, "coinsLost": 1.723456, "withoutMistake": 1, "lostAgainstTaughtPer100Hands": 43.0864, "lostAgainstTaught": 1.723456},
+    {"session": "sB", "start": "2025-03-03T00:05:00Z", "hands": 3, "withoutChartMistake": 1, "accuracyPercent": 33.33, "coinsLostPer100Hands": 50.0000, "coinsLost": 1.500000, "withoutMistake": 1, "lostAgainstTaughtPer100Hands": 50.0000, "lostAgainstTaught": 1.500000}
   ],
   "linesMissedMost": [
-    {"line": 9, "rule": "A low pair: twos to tens.", "hands": 3, "misses": 2, "coinsLost": 3.000000, "example": {"time": "2025-03-03T00:06:00Z", "session": "sB", "kind": "fresh", "cards": "6d 5c Jh 5d 2s", "hold": "DDDDD", "chart": "DHDHD", "row": 39, "best": "DHDHD", "cost": 1.500000}},
-    {"line": 23, "rule": "An ace and one face card: keep both.", "hands": 2, "misses": 2, "coinsLost": 0.223456, "example": {"time": "2025-03-03T00:00:00Z", "session": "sA", "kind": "fresh", "cards": "Ac Kh 8s 4d 2c", "hold": "HDDDD", "chart": "HHDDD", "row": 70, "best": "HHDDD", "cost": 0.100000}},
-    {"line": 1, "rule": "Royal flush, straight flush or full house: keep all five. Four of a kind: keep the four. Three of a kind: keep the three. Two pair: keep both pairs.", "hands": 1, "misses": 1, "coinsLost": 0.000000, "example": {"time": "2025-03-03T00:07:00Z", "session": "sB", "kind": "fresh", "cards": "9s 9h 9d 9c Kd", "hold": "HHHHH", "chart": "HHHHD", "row": 4, "best": "HHHHD", "cost": 0.000000}}
+    {"line": 9, "rule": "A low pair: twos to tens.", "hands": 3, "misses": 2, "coinsLost": 3.000000, "lostAgainstTaught": 3.000000, "example": {"time": "2025-03-03T00:06:00Z", "session": "sB", "kind": "fresh", "cards": "6d 5c Jh 5d 2s", "hold": "DDDDD", "chart": "DHDHD", "row": 39, "best": "DHDHD", "cost": 1.500000}},
+    {"line": 23, "rule": "An ace and one face card: keep both.", "hands": 2, "misses": 2, "coinsLost": 0.223456, "lostAgainstTaught": 0.223456, "example": {"time": "2025-03-03T00:00:00Z", "session": "sA", "kind": "fresh", "cards": "Ac Kh 8s 4d 2c", "hold": "HDDDD", "chart": "HHDDD", "row": 70, "best": "HHDDD", "cost": 0.100000}},
+    {"line": 1, "rule": "Royal flush, straight flush or full house: keep all five. Four of a kind: keep the four. Three of a kind: keep the three. Two pair: keep both pairs.", "hands": 1, "misses": 1, "coinsLost": 0.000000, "lostAgainstTaught": 0.000000, "example": {"time": "2025-03-03T00:07:00Z", "session": "sB", "kind": "fresh", "cards": "9s 9h 9d 9c Kd", "hold": "HHHHH", "chart": "HHHHD", "row": 4, "best": "HHHHD", "cost": 0.000000}}
   ],
   "warnings": [
     "a \"quoted\" warning\twith a tab"
@@ -155,8 +171,63 @@ TEST(Progress, TheSameFiguresForOtherTools) {
     EXPECT_EQ(progressJson(fixture(), "fixture", {"a \"quoted\" warning\twith a tab"}), expected);
 }
 
+// Teaching exact play, a hold is wrong when it costs anything against the best, whatever the
+// chart said: the kicker beside four of a kind is right, every hold that cost something is not.
+TEST(Progress, TeachingExactPlayCountsAgainstTheBest) {
+    const Progress progress = progressOf(fixtureHands(), Teaching::Exact, noValuing);
+    EXPECT_EQ(progress.teaching, Teaching::Exact);
+    EXPECT_EQ(progress.all, (ProgressTotals{7, 3, 2, 3223456, 3223456}));
+    ASSERT_EQ(progress.linesMissedMost.size(), 2u);
+    EXPECT_EQ(progress.linesMissedMost[0].line, 9);
+    EXPECT_EQ(progress.linesMissedMost[1].line, 23);
+    const std::vector<std::string> lines = progressLines(progress, "fixture", false);
+    EXPECT_EQ(lines[2], "Counted against the best play (--teach exact).");
+    EXPECT_EQ(lines[7], "  Without a mistake                   3  (42.9 %)");
+    EXPECT_EQ(lines[8], "  Coins lost against the best play    46.0494 per 100 hands");
+}
+
+// Where the best hold is not the chart's, what a chart mistake cost against the chart's hold
+// is worked out again from the cards; a hold worth more than the chart's cost nothing.
+TEST(Progress, TeachingTheChartAMistakeIsWeighedAgainstTheChartsHold) {
+    const char* cards = "2c Qc Kc As Js";
+    const DealAppraisal deal = appraise(cards);
+    const auto recorded = [&](const char* time, const char* kind, const char* hold) {
+        const std::int64_t cost = microCoinsOf(deal.best.worth - deal.worthOf(heldOf(hold)).worth);
+        return handText(time, "s", kind, cards, hold, "DHHDD", 52, "DHHHH", microCoinsText(cost));
+    };
+    const ReadFiles read = readFiles({{"r.hands",
+                                       {header, recorded("2025-03-01T10:00:00Z", "fresh", "DDDDD"),
+                                        recorded("2025-03-01T10:01:00Z", "fresh", "DHHHH"),
+                                        recorded("2025-03-01T10:02:00Z", "fresh", "DHHDD"),
+                                        recorded("2025-03-01T10:03:00Z", "review", "DDDDD"),
+                                        recorded("2025-03-01T10:04:00Z", "review", "DHHDD")},
+                                       ""}});
+    ASSERT_TRUE(read.report.wholeAndOurs());
+    int valued = 0;
+    const HoldCounter count = [&valued](const DealtCards& dealt) {
+        ++valued;
+        return countHolds(coachTables(), dealt);
+    };
+    const Progress chart = progressOf(read.hands, Teaching::Chart, count);
+    const std::int64_t thrownAway = microCoinsOf(deal.chart.worth - deal.worthOf(heldOf("DDDDD")).worth);
+    EXPECT_EQ(chart.all.hands, 3);
+    EXPECT_EQ(chart.all.right, 1);
+    EXPECT_EQ(chart.all.lostMicros, thrownAway);
+    EXPECT_EQ(valued, 2);  // the two chart mistakes among the hands counted
+    // Reviews are counted apart, right or wrong by what is taught.
+    EXPECT_EQ(chart.reviews, 2);
+    EXPECT_EQ(chart.reviewsRight, 1);
+    const Progress exact = progressOf(read.hands, Teaching::Exact, noValuing);
+    EXPECT_EQ(exact.all.right, 1);
+    EXPECT_EQ(exact.all.lostMicros, microCoinsOf(deal.best.worth - deal.worthOf(heldOf("DDDDD")).worth) +
+                                        microCoinsOf(deal.chartGivesUp()));
+    EXPECT_EQ(exact.reviewsRight, 0);
+    const std::vector<std::string> lines = progressLines(chart, "r", false);
+    EXPECT_EQ(lines[9], "  Reviews of past mistakes            2, 1 right");
+}
+
 TEST(Progress, AnEmptyRecordSaysSo) {
-    const Progress nothing = progressOf({});
+    const Progress nothing = progressOf({}, Teaching::Chart, noValuing);
     EXPECT_EQ(progressLines(nothing, "/home/me/.local/state/dealwise", false),
               (std::vector<std::string>{"DEALWISE progress, from the record in /home/me/.local/state/dealwise",
                                         "No hand recorded yet. Play with --coach or --drill, and every hand you "
@@ -164,8 +235,11 @@ TEST(Progress, AnEmptyRecordSaysSo) {
     EXPECT_EQ(progressJson(nothing, "r", {}), R"({
   "format": "dealwise-progress 1",
   "record": "r",
-  "hands": 0, "withoutChartMistake": 0, "coinsLost": 0.000000,
+  "hands": 0, "withoutChartMistake": 0, "coinsLost": 0.000000, "withoutMistake": 0, "lostAgainstTaught": 0.000000,
   "secondLooks": 0,
+  "taught": "chart",
+  "reviews": 0,
+  "reviewsRight": 0,
   "weeks": [],
   "sessions": [],
   "linesMissedMost": [],
@@ -177,32 +251,43 @@ TEST(Progress, AnEmptyRecordSaysSo) {
 // The figures as they were first worked out, with the hands put in the order played: a
 // stable sort by time, then one pass. The builder must give the same whatever order the
 // hands come in, holding no hand.
-Progress progressInTheOrderPlayed(std::vector<RecordedHand> hands) {
+Progress progressInTheOrderPlayed(std::vector<RecordedHand> hands, Teaching teaching) {
     std::stable_sort(hands.begin(), hands.end(),
                      [](const RecordedHand& a, const RecordedHand& b) { return a.time < b.time; });
     Progress progress;
+    progress.teaching = teaching;
     std::map<std::string, std::size_t> sessionAt;
     std::vector<MissedLine> lines(chartLineCount + 1);
     for (const RecordedHand& hand : hands) {
+        // These hands all have the chart's hold for the best: a cost against the one is one
+        // against the other.
+        const bool wrong = teaching == Teaching::Exact ? hand.costMicros > 0 : hand.chartMistake;
+        if (hand.kind == HandKind::Review) {
+            ++progress.reviews;
+            progress.reviewsRight += wrong ? 0 : 1;
+            continue;
+        }
         if (!isFirstPlay(hand.kind)) {
             ++progress.secondLooks;
             continue;
         }
+        const CountedHand counted{wrong, hand.chartMistake, wrong ? hand.costMicros : 0, hand.costMicros};
         if (progress.all.hands == 0) progress.first = hand.time;
         progress.last = hand.time;
-        progress.all.add(hand);
+        progress.all.add(counted);
         const auto [at, added] = sessionAt.try_emplace(hand.session, progress.sessions.size());
         if (added) progress.sessions.push_back({hand.session, hand.time, {}});
-        progress.sessions[at->second].totals.add(hand);
+        progress.sessions[at->second].totals.add(counted);
         const std::string week = isoWeekText(hand.time);
         if (progress.weeks.empty() || progress.weeks.back().week != week) progress.weeks.push_back({week, {}});
-        progress.weeks.back().totals.add(hand);
+        progress.weeks.back().totals.add(counted);
         MissedLine& line = lines[static_cast<std::size_t>(hand.chartLine())];
         line.line = hand.chartLine();
         ++line.hands;
-        if (hand.chartMistake) {
+        if (wrong) {
             ++line.misses;
-            line.lostMicros += hand.costMicros;
+            line.lostMicros += counted.lostMicros;
+            line.againstBestMicros += counted.againstBestMicros;
             line.example = hand;
         }
     }
@@ -224,7 +309,9 @@ TEST(Progress, HandsInAnyOrderGiveTheFiguresOfTheOrderPlayed) {
     for (int trial = 0; trial < 200; ++trial) {
         SCOPED_TRACE(trial);
         const std::vector<RecordedHand> hands = randomHands(random, 1 + static_cast<int>(random() % 120));
-        ASSERT_EQ(progressOf(hands), progressInTheOrderPlayed(hands));
+        for (const Teaching teaching : {Teaching::Chart, Teaching::Exact}) {
+            ASSERT_EQ(progressOf(hands, teaching, noValuing), progressInTheOrderPlayed(hands, teaching));
+        }
     }
 }
 
@@ -243,21 +330,21 @@ TEST(Progress, LossesPer100HandsAreExactWhateverTheSums) {
     }
 
     // Thirty million hands, each thrown away as dearly as a hand can be.
-    ProgressTotals dearest{30000000, 0, std::int64_t{30000000} * 4000000000};
+    ProgressTotals dearest{30000000, 0, 0, std::int64_t{30000000} * 4000000000, std::int64_t{30000000} * 4000000000};
     Progress progress;
     progress.all = dearest;
     progress.first = progress.last = *parseUtcTime("2025-03-03T00:00:00Z");
     progress.sessions.push_back({"s", progress.first, dearest});
     progress.weeks.push_back({"2025-W10", dearest});
     const std::vector<std::string> lines = progressLines(progress, "r", false);
-    EXPECT_EQ(lines[6], "  Coins lost against the best play    400000.0000 per 100 hands");
+    EXPECT_EQ(lines[8], "  Coins lost against the chart's hold 400000.0000 per 100 hands");
     EXPECT_NE(progressJson(progress, "r", {}).find("\"coinsLostPer100Hands\": 400000.0000, \"coinsLost\": 120000000000.000000"),
               std::string::npos);
 }
 
 // The place comes from the environment; shown to a person, it cannot drive the terminal.
 TEST(Progress, ThePlaceIsShownEscaped) {
-    EXPECT_EQ(progressLines(progressOf({}), "/home/\x1b]0;PWNED\x07me", false)[0],
+    EXPECT_EQ(progressLines(progressOf({}, Teaching::Chart, noValuing), "/home/\x1b]0;PWNED\x07me", false)[0],
               "DEALWISE progress, from the record in /home/\\x1b]0;PWNED\\x07me");
 }
 

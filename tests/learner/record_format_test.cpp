@@ -34,6 +34,9 @@ TEST(RecordFormat, AHandLineHoldsItsFieldsInTheDocumentedOrder) {
               "2025-03-01T14:22:33Z\t20250301T142201Z-12345\tfresh\t6d 5c Jh 5d 2s\tDDDDD\twrong\tDHDHD\t"
               "39\t9\tDHDHD\t1.234567");
     EXPECT_EQ(recordHeader, "dealwise-record 1");
+    // A past mistake dealt again by --review: the same fields, the kind "review".
+    EXPECT_TRUE(handLine(handOf("6d 5c Jh 5d 2s", "DDDDD", HandKind::Review, 1234567))
+                    .starts_with("2025-03-01T14:22:33Z\t20250301T142201Z-12345\treview\t"));
 }
 
 TEST(RecordFormat, EveryHandComesBackFromItsLine) {
@@ -44,6 +47,7 @@ TEST(RecordFormat, EveryHandComesBackFromItsLine) {
         handOf("Kc Qd Js Th 3c", "HHHDD", HandKind::OwnCards, 7),
         handOf("Ac Kc Qc Jc Tc", "DDDDD", HandKind::Drill, 3998750000),
         handOf("Ah 2d 7s 8c 9h", "HDDDD", HandKind::Fresh, 999999),
+        handOf("Jc Jd 4s 7h 9c", "DDDDD", HandKind::Review, 1234567),
     };
     for (const RecordedHand& hand : hands) {
         const std::string line = handLine(hand);

@@ -19,7 +19,7 @@ TEST(CommandLine, OptionsPrintAndExit) {
         std::string outputStart;
     };
     const Case cases[] = {
-        {"--help", "Usage: dealwise [--coach] [--drill] [--no-record]\n"},
+        {"--help", "Usage: dealwise [--coach] [--drill] [--teach=WHAT] [--no-record]\n"},
         {"--version", "dealwise 2.2.0\nCopyright (c) 2026 the DEALWISE team\nMIT licence: "},
     };
     for (const Case& c : cases) {
@@ -117,6 +117,8 @@ TEST(CommandLine, AnyOtherArgumentIsAMistake) {
         {{"--drill", "--progress"}, "--drill is for the game, which --progress does not start"},
         {{"--progress", "--format=xml"}, "option --format: the formats are text and json: \"xml\""},
         {{"--progress", "--format"}, "option --format needs a value (FORMAT)"},
+        {{"--teach=perfect"}, "option --teach: the teachings are chart and exact: \"perfect\""},
+        {{"--coach", "--teach"}, "option --teach needs a value (WHAT)"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> command{binary};

@@ -94,6 +94,34 @@ TEST(ProgressCommand, ExitStatusesTellWhatTheRecordHeld) {
     }
 }
 
+// --teach says what the figures count against: the kicker kept beside four of a kind is a
+// chart mistake, and no mistake by exact value.
+TEST(ProgressCommand, TheFiguresCountAgainstWhatIsTaught) {
+    StateFolder state;
+    state.write("a.hands", header + anotherHand +
+                               "2025-03-01T14:24:00Z\ts1\tfresh\t9s 9h 9d 9c Kd\tHHHHH\twrong\tHHHHD\t4\t1\tHHHHD\t0.000000\n");
+    struct Case {
+        std::vector<std::string> teach;
+        std::string counted, withoutMistake;
+    };
+    const Case cases[] = {
+        {{}, "Counted against the chart's play (--teach chart).", "  Without a mistake                   1  (50.0 %)"},
+        {{"--teach=chart"}, "Counted against the chart's play (--teach chart).",
+         "  Without a mistake                   1  (50.0 %)"},
+        {{"--teach", "exact"}, "Counted against the best play (--teach exact).",
+         "  Without a mistake                   2  (100.0 %)"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> command{binary, "--progress"};
+        command.insert(command.end(), c.teach.begin(), c.teach.end());
+        SCOPED_TRACE(testing::PrintToString(command));
+        const ProgramResult shown = runProgram(command);
+        EXPECT_EQ(shown.status, 0);
+        EXPECT_NE(shown.output.find("\n" + c.counted + "\n"), std::string::npos) << shown.output;
+        EXPECT_NE(shown.output.find("\n" + c.withoutMistake + "\n"), std::string::npos) << shown.output;
+    }
+}
+
 TEST(ProgressCommand, JsonForOtherTools) {
     StateFolder state;
     state.write("a.hands", header + aHand + anotherHand);
