@@ -17,6 +17,12 @@ constexpr int cardSuit(Card card) { return (card - 1) / 13 + 1; }
 constexpr int cardValue(Card card) { return card - 13 * (cardSuit(card) - 1); }
 constexpr Card makeCard(int suit, int value) { return (suit - 1) * 13 + value; }
 
+// The table keeps its five cards as values and suits. The joker stands there as a fifth suit
+// with the value 1, which is what the arithmetic above makes of card 53, so that makeCard
+// gives every card on the table back; nothing that knows the joker reads that value.
+constexpr int jokerShownSuit = 5;
+static_assert(cardSuit(jokerCard) == jokerShownSuit && makeCard(jokerShownSuit, cardValue(jokerCard)) == jokerCard);
+
 // The five cards on the table as values and suits, screen positions 1-5 at index 0-4.
 using FiveValues = std::array<int, 5>;
 using FiveSuits = std::array<int, 5>;

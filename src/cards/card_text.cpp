@@ -90,12 +90,23 @@ std::string_view valueShown(int value) {
     return label.substr(label.starts_with(' ') ? 1 : 0);
 }
 
+unsigned char faceGlyph(Card card) { return isJoker(card) ? jokerGlyph : suitGlyph(cardSuit(card)); }
+
+std::string_view faceLabel(Card card) { return isJoker(card) ? jokerLabel : valueLabel(cardValue(card)); }
+
+bool isRedCard(Card card) { return isJoker(card) || isRedSuit(cardSuit(card)); }
+
+std::string_view faceShown(Card card) {
+    const std::string_view label = faceLabel(card);
+    return label.substr(label.starts_with(' ') ? 1 : 0);
+}
+
 DecodedCard decodeCard(Card card) {
     DecodedCard decoded;
     decoded.suit = cardSuit(card);
     decoded.value = cardValue(card);
-    decoded.glyph = suitGlyph(decoded.suit);
-    decoded.label = valueLabel(decoded.value);
+    decoded.glyph = faceGlyph(card);
+    decoded.label = faceLabel(card);
     return decoded;
 }
 

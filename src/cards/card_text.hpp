@@ -57,6 +57,19 @@ std::string_view valueLabel(int value);
 // The same without that blank, "A", "2".."10", "J", "Q", "K", as a line of text shows a card.
 std::string_view valueShown(int value);
 
+// The joker's face is laid out as a ten's: its label " JK" where " 10" stands, and a star
+// (glyph 15) where a suit stands. It is drawn in red, as the red suits are.
+inline constexpr unsigned char jokerGlyph = 15;
+inline constexpr std::string_view jokerLabel = " JK";
+
+// Any card of any deck, the joker included: the glyph of its corners, its label (as
+// valueLabel gives it) and whether it is drawn in red.
+unsigned char faceGlyph(Card card);
+std::string_view faceLabel(Card card);
+bool isRedCard(Card card);
+// The label without the sign blank, as a line of text shows a card: "A", "10", "JK".
+std::string_view faceShown(Card card);
+
 struct DecodedCard {
     int suit = 0;
     int value = 0;
@@ -64,6 +77,7 @@ struct DecodedCard {
     std::string label;
     bool operator==(const DecodedCard&) const = default;
 };
+// The joker decodes as the table keeps it: suit jokerShownSuit, value 1.
 DecodedCard decodeCard(Card card);
 
 }  // namespace dw

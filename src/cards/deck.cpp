@@ -10,29 +10,25 @@ int Deck::availableCount() const {
     return available;
 }
 
-void rebuildDeck(Deck& deck) {
-    for (int c = 1; c <= 52; ++c) deck.slots[c - 1] = c;
+void rebuildDeck(Deck& deck, int size) {
+    deck.size = size;
+    deck.slots = {};
+    for (int c = 1; c <= size; ++c) deck.slots[c - 1] = c;
 }
-
-namespace {
-
-bool isCard(Card card) { return card >= 1 && card <= 52; }
-
-}  // namespace
 
 void detail::prepareDeckForDeal(Deck& deck, const Hand& hand, int firstSlot) {
     // The cards already on the table are out of the deck whatever the caller did with it:
     // a replacement card must never repeat one of them.
     for (int i = 1; i < firstSlot; ++i) {
-        if (isCard(hand.slot(i))) deck.markDealt(hand.slot(i));
+        if (deck.holds(hand.slot(i))) deck.markDealt(hand.slot(i));
     }
     const int needed = 11 - firstSlot;
     if (deck.availableCount() < needed) {
         // Own-card deals in a row run the deck down by five each time; the sampling would
         // wait forever for a card that cannot come.
-        rebuildDeck(deck);
+        rebuildDeck(deck, deck.size);
         for (int i = 1; i < firstSlot; ++i) {
-            if (isCard(hand.slot(i))) deck.markDealt(hand.slot(i));
+            if (deck.holds(hand.slot(i))) deck.markDealt(hand.slot(i));
         }
     }
 }

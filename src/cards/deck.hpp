@@ -1,7 +1,8 @@
 #pragma once
 // The deck is a presence table, the hand ten card slots: 1-5 shown, 6-10 the replacement
 // cards in the order discards receive them. A deal takes all ten at once, so a hand can be
-// played again with another hold and get the same cards.
+// played again with another hold and get the same cards. The deck is the machine's: 52
+// cards, or 53 with joker poker's joker.
 #include <array>
 #include <functional>
 
@@ -9,8 +10,13 @@
 
 namespace dw {
 
+inline constexpr int standardDeckSize = 52;
+inline constexpr int jokerDeckSize = 53;
+
 struct Deck {
-    std::array<int, 52> slots{};  // slots[c - 1] is c while card c is available, 0 once dealt
+    std::array<int, jokerDeckSize> slots{};  // slots[c - 1] is c while card c is available, 0 once dealt
+    int size = standardDeckSize;             // the cards 1..size are the deck's
+    bool holds(Card card) const { return card >= 1 && card <= size; }
     bool available(Card card) const { return slots[card - 1] != 0; }
     void markDealt(Card card) { slots[card - 1] = 0; }
     int availableCount() const;
@@ -27,16 +33,18 @@ struct Hand {
 // A uniform value r with 0 <= r < 1.
 using RandomSource = std::function<double()>;
 
-void rebuildDeck(Deck& deck);
+// Every card of a deck of that many cards available again.
+void rebuildDeck(Deck& deck, int size = standardDeckSize);
 
 namespace detail {
 
-// floor(r * 52) + 1; a source that strays outside [0, 1) must not index past the deck.
-// Between 0 and 51 truncation is the floor, without a library call for every card drawn.
-inline Card cardFrom(double r) {
-    const double scaled = r * 52.0;
+// floor(r * cards) + 1; a source that strays outside [0, 1) must not index past the deck.
+// Between 0 and cards - 1 truncation is the floor, without a library call for every card
+// drawn.
+inline Card cardFrom(double r, int cards = standardDeckSize) {
+    const double scaled = r * cards;
     if (!(scaled >= 0.0)) return 1;  // also catches NaN
-    if (scaled >= 51.0) return 52;
+    if (scaled >= cards - 1) return cards;
     return static_cast<Card>(scaled) + 1;
 }
 
@@ -46,7 +54,8 @@ void prepareDeckForDeal(Deck& deck, const Hand& hand, int firstSlot);
 
 }  // namespace detail
 
-// Fills hand slots firstSlot..10 by rejection sampling: c = floor(r * 52) + 1, retried while
+// Fills hand slots firstSlot..10 by rejection sampling: c = floor(r * 52) + 1 (53 for the
+// joker's deck), retried while
 // card c is already dealt. When the deck holds fewer cards than the deal needs (own-card deals
 // in a row run it down by five each time), it is first rebuilt from every card not already in
 // slots 1..firstSlot-1, so a deal never waits for a card that cannot come and never repeats one.
@@ -56,8 +65,8 @@ template <typename Random>
 void dealHand(Deck& deck, Hand& hand, int firstSlot, Random&& random) {
     detail::prepareDeckForDeal(deck, hand, firstSlot);
     for (int i = firstSlot; i <= 10; ++i) {
-        Card c = detail::cardFrom(random());
-        while (!deck.available(c)) c = detail::cardFrom(random());
+        Card c = detail::cardFrom(random(), deck.size);
+        while (!deck.available(c)) c = detail::cardFrom(random(), deck.size);
         deck.markDealt(c);
         hand.slot(i) = c;
     }

@@ -44,6 +44,10 @@ struct MachineLine {
     std::string_view name;        // "four aces with a 2, 3 or 4", in lower case
     std::string_view key;         // "FourAcesWith2To4": the line's name in answers that programs read
     int perCoin = 0;              // what the line pays per coin bet, on the machine as published
+    // How the game names the line: under the cards once a hand lands on it (13 characters,
+    // " 4 OF A KIND "), and on the Game History before its count (at most 11, "4 OF A KIND").
+    std::string_view label;
+    std::string_view historyName;
 };
 
 struct Machine {

@@ -2,18 +2,14 @@
 
 #include <algorithm>
 
+#include "text/word_lines.hpp"
+
 namespace dw {
 
 namespace {
 
 // Where what an option does begins; names too long for the column put it on the next line.
 constexpr std::size_t helpColumn = 24;
-
-// Columns on a terminal: one for each UTF-8 character.
-std::size_t columnsOf(std::string_view text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
 
 std::string namesOf(const OptionInfo& option) {
     std::string names = "  ";
@@ -27,31 +23,8 @@ std::string namesOf(const OptionInfo& option) {
 
 std::string filled(std::string_view text, std::size_t indent) {
     std::string lines;
-    std::size_t lineColumns = 0;
-    for (std::size_t pos = 0; pos < text.size();) {
-        if (text[pos] == ' ') {
-            ++pos;
-            continue;
-        }
-        const std::size_t end = std::min(text.find(' ', pos), text.size());
-        const std::string_view word = text.substr(pos, end - pos);
-        const std::size_t wordColumns = columnsOf(word);
-        if (lineColumns > 0 && lineColumns + 1 + wordColumns > helpWidth) {
-            lines += '\n';
-            lineColumns = 0;
-        }
-        if (lineColumns == 0) {
-            lines.append(indent, ' ');
-            lineColumns = indent;
-        } else {
-            lines += ' ';
-            ++lineColumns;
-        }
-        lines += word;
-        lineColumns += wordColumns;
-        pos = end;
-    }
-    return lines.empty() ? lines : lines + '\n';
+    for (const std::string& line : wordLines(text, helpWidth - indent)) lines.append(indent, ' ').append(line) += '\n';
+    return lines;
 }
 
 std::string filledParagraphs(const std::vector<std::string>& paragraphs) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "help/rules_page.hpp"
 #include "presentation/banner.hpp"
 #include "presentation/placed_text.hpp"
 #include "presentation/resting.hpp"
@@ -70,20 +71,6 @@ constexpr std::string_view productName = "DEALWISE";
 constexpr int productRow = 3;
 constexpr int versionRow = 4, versionColumn = 34;
 
-constexpr std::array<std::string_view, 12> rulesLines{{
-    "DEALWISE simulates nonprogressive, nothing wild, no gimmicks,",
-    "straight Video Poker with the following payoffs... Low Pair=0,",
-    "High Pair=1, Two Pair=2, Three of a Kind=3, Straight=4, Flush",
-    "=6, Full House=9, Four of a Kind=25, Straight Flush=50, and",
-    "Royal Flush=800. This is the game we recommend playing at the",
-    "casinos. On the average, it is the least expensive Video Poker",
-    "game with a house advantage of only 0.6%. The strategies that",
-    "you learn with this simulation will work with the progressive",
-    "Video Poker machines, whose jackpot keeps growing. This",
-    "simulation is technically correct in all its responses and",
-    "follows its strategy chart for: Royal Flush = 800, Flush = 6,",
-    "and Full House = 9.",
-}};
 constexpr int rulesFirstRow = 6, rulesColumn = 10;
 
 // ---- drawing -------------------------------------------------------------------------------
@@ -119,7 +106,7 @@ void showAboutPage(Platform& pc) {
     waitForAnyKey(pc);
 }
 
-void showRulesPage(Platform& pc) {
+void showRulesPage(Game& game, Platform& pc) {
     TextScreen& screen = pc.screen();
     screen.clear();
     useStyle(screen, style::highlight);
@@ -127,7 +114,7 @@ void showRulesPage(Platform& pc) {
     screen.printAt(versionRow, versionColumn, shownVersionText());
     useStyle(screen, style::prompt);
     int row = rulesFirstRow;
-    for (std::string_view text : rulesLines) screen.printAt(row++, rulesColumn, text);
+    for (const std::string& text : rulesOf(*game.rules.machine)) screen.printAt(row++, rulesColumn, text);
     screen.printAt(pressAnyKeyRow, pressAnyKeyColumn, pressAnyKey);
     useStyle(screen, style::text);
     waitForAnyKey(pc);
@@ -138,7 +125,7 @@ void showRulesPage(Platform& pc) {
 void showCredits(Game& game, Platform& pc) {
     showCreditsPage(game, pc);
     showAboutPage(pc);
-    showRulesPage(pc);
+    showRulesPage(game, pc);
 }
 
 }  // namespace dw

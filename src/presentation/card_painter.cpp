@@ -25,13 +25,12 @@ constexpr int areaWidth = frameWidth + 1;  // and one blank column to the frame'
 // falls under the frame line, so its digits start at left + 1 as well. Below, every label
 // ends at left + 6.
 void drawCornerMarks(TextScreen& screen, int left, Card card) {
-    const int suit = cardSuit(card);
-    const std::string_view label = valueLabel(cardValue(card));
+    const std::string_view label = faceLabel(card);
     const int length = static_cast<int>(label.size());
-    useStyle(screen, isRedSuit(suit) ? style::redSuit : style::cardFace);
+    useStyle(screen, isRedCard(card) ? style::redSuit : style::cardFace);
     screen.printAt(upperMarkRow, length == 1 ? left + 1 : left, label);
-    screen.putGlyph(upperMarkRow, left + 6, suitGlyph(suit));
-    screen.putGlyph(lowerMarkRow, left + 1, suitGlyph(suit));
+    screen.putGlyph(upperMarkRow, left + 6, faceGlyph(card));
+    screen.putGlyph(lowerMarkRow, left + 1, faceGlyph(card));
     screen.printAt(lowerMarkRow, left + frameWidth - 1 - length, label);
 }
 

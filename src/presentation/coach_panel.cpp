@@ -28,12 +28,13 @@ void drawDealtCards(TextScreen& screen, int row, const PanelHold& hold) {
     for (int i = 0; i < 5; ++i) {
         const Card card = hold.cards[static_cast<std::size_t>(i)];
         const bool held = (hold.held >> i & 1) != 0;
-        const bool red = isRedSuit(cardSuit(card));
+        const bool red = isRedCard(card);
         useStyle(screen, style::cardFace);
         if (i > 0) screen.print(" ");
         useStyle(screen, held ? (red ? style::heldRedSuit : style::heldCardFace) : (red ? style::redSuit : style::cardFace));
-        screen.print(valueShown(cardValue(card)));
-        screen.print(std::string(1, static_cast<char>(suitGlyph(cardSuit(card)))));
+        screen.print(faceShown(card));
+        // The joker's "JK" says it all, and leaves room for four tens beside it.
+        if (!isJoker(card)) screen.print(std::string(1, static_cast<char>(suitGlyph(cardSuit(card)))));
     }
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "cards/pay_table.hpp"
+#include "cards/result_rows.hpp"
 #include "presentation/banner.hpp"
 #include "presentation/pacing.hpp"
 #include "presentation/sound_effects.hpp"
@@ -25,12 +25,15 @@ constexpr float tilePause = 0.4f;
 
 constexpr int messageRow = 13;
 constexpr int messageColumn = 28;
-constexpr std::string_view messageText = "YOU HAVE WON 4000 COINS !";
 // The blink writes one column to the left with a leading blank, so the words stand where
 // the first message put them.
 constexpr int blinkColumn = 27;
-constexpr std::string_view blinkText = " YOU HAVE WON 4000 COINS !";
 constexpr std::string_view blinkBlanks = "                            ";  // 28
+
+// "YOU HAVE WON 4000 COINS !"
+std::string wonText(const Machine& machine) {
+    return "YOU HAVE WON " + std::to_string(jackpotCoins(machine)) + " COINS !";
+}
 
 constexpr int promptRow = 23, promptColumn = 5;
 // Seventy columns: it covers the status line below the show.
@@ -52,8 +55,9 @@ void drawTiles(Game& game, Platform& pc) {
 
 // Until Enter: the message blinks, one second hidden and one second shown; Enter is noticed
 // once per blink, and every other key is dropped.
-void blinkUntilEnter(Platform& pc) {
+void blinkUntilEnter(Platform& pc, std::string_view message) {
     TextScreen& screen = pc.screen();
+    const std::string blinkText = " " + std::string(message);
     for (;;) {
         showClock(pc);
         screen.printAt(messageRow, blinkColumn, blinkBlanks);
@@ -68,11 +72,11 @@ void blinkUntilEnter(Platform& pc) {
 
 }  // namespace
 
-void showResultLabel(Platform& pc, HandCategory category) {
+void showResultLabel(Platform& pc, std::string_view label) {
     TextScreen& screen = pc.screen();
     useStyle(screen, style::prompt);
     screen.locate(labelRow, labelColumn);
-    screen.printLine(payRow(category).label);
+    screen.printLine(label);
 }
 
 void showJackpot(Game& game, Platform& pc) {
@@ -90,9 +94,10 @@ void showJackpot(Game& game, Platform& pc) {
     drawTiles(game, pc);
 
     useStyle(screen, style::highlight);
-    screen.printAt(messageRow, messageColumn, messageText);
+    const std::string message = wonText(*game.rules.machine);
+    screen.printAt(messageRow, messageColumn, message);
     screen.printAt(promptRow, promptColumn, promptText);
-    blinkUntilEnter(pc);
+    blinkUntilEnter(pc, message);
 
     useStyle(screen, style::text);
     game.pacing.delayUnit = game.pacing.measuredDelayUnit;

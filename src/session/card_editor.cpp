@@ -1,5 +1,6 @@
 // The deal-your-own-cards editor: works in place on the five card faces on the table, then
-// plays them with five random replacement cards.
+// plays them with five random replacement cards. On a machine with the joker, the suit key
+// steps on from the hearts to the joker, and from it back to the clubs.
 #include <array>
 #include <optional>
 #include <string>
@@ -51,9 +52,14 @@ constexpr float stepPause = 0.2f;
 
 constexpr int columnOffset(int position) { return 12 * (position - 1); }
 
-Style suitStyle(int suit) { return isRedSuit(suit) ? style::redSuit : style::cardFace; }
+Style suitStyle(int suit) { return suit == jokerShownSuit || isRedSuit(suit) ? style::redSuit : style::cardFace; }
 
-int nextSuit(int suit) { return suit % 4 + 1; }
+// Clubs, spades, diamonds, hearts, (the joker,) and round to the clubs again.
+int nextSuit(int suit, bool jokerInDeck) {
+    if (suit == jokerShownSuit) return 1;
+    if (suit == 4 && jokerInDeck) return jokerShownSuit;
+    return suit % 4 + 1;
+}
 // 2 .. 10, jack, queen, king, ace, and round to the 2 again.
 int nextValue(int value) { return value == 13 ? 1 : value == 1 ? 2 : value + 1; }
 
@@ -63,26 +69,25 @@ void setUp(TextScreen& screen) {
     printTexts(screen, instructions);
 }
 
-void paintSuit(TextScreen& screen, int position, int suit) {
+void paintSuit(TextScreen& screen, int position, Card card) {
     const int offset = columnOffset(position);
-    useStyle(screen, suitStyle(suit));
-    screen.putGlyph(upperRow, upperSuitColumn + offset, suitGlyph(suit));
-    screen.putGlyph(lowerRow, lowerSuitColumn + offset, suitGlyph(suit));
+    useStyle(screen, suitStyle(cardSuit(card)));
+    screen.putGlyph(upperRow, upperSuitColumn + offset, faceGlyph(card));
+    screen.putGlyph(lowerRow, lowerSuitColumn + offset, faceGlyph(card));
 }
 
 // In the colour already set. A one-character label takes a blank along, which also wipes
-// the second digit of a ten that stood there.
-void paintValue(TextScreen& screen, int position, int value) {
+// the second letter of a ten or a joker that stood there.
+void paintValue(TextScreen& screen, int position, Card card) {
     const int offset = columnOffset(position);
-    if (value == 10) {
-        screen.printAt(upperRow, upperLabelColumn + offset, "10");
-        screen.printAt(lowerRow, lowerTenColumn + offset, " 10");
+    const std::string_view label = faceShown(card);
+    if (label.size() == 2) {
+        screen.printAt(upperRow, upperLabelColumn + offset, label);
+        screen.printAt(lowerRow, lowerTenColumn + offset, " " + std::string(label));
         return;
     }
-    std::string label(valueLabel(value));
-    if (label.size() == 2) label.erase(0, 1);  // the sign blank of a spot card
-    screen.printAt(upperRow, upperLabelColumn + offset, label + " ");
-    screen.printAt(lowerRow, lowerLabelColumn + offset, " " + label);
+    screen.printAt(upperRow, upperLabelColumn + offset, std::string(label) + " ");
+    screen.printAt(lowerRow, lowerLabelColumn + offset, " " + std::string(label));
 }
 
 bool hasDuplicate(const Hand& hand) {
@@ -110,7 +115,7 @@ void flashIllegalHand(Game& game, Platform& pc) {
 void markChosenCardsDealt(Game& game) {
     for (int i = 1; i <= 5; ++i) {
         const Card card = game.table.hand.slot(i);
-        if (card >= 1 && card <= 52) game.table.deck.markDealt(card);
+        if (game.table.deck.holds(card)) game.table.deck.markDealt(card);
     }
 }
 
@@ -129,6 +134,7 @@ void abandonEditing(Game& game, const Hand& asShown) {
 // dropped, so keys typed ahead faster than the editor's pauses are partly lost.
 Entry editOwnCards(Game& game, Platform& pc) {
     TextScreen& screen = pc.screen();
+    const bool jokerInDeck = game.rules.machine->deckSize() == jokerDeckSize;
     int& position = game.play.editPosition;
     position = 1;
     const Hand asShown = game.table.hand;
@@ -159,19 +165,27 @@ Entry editOwnCards(Game& game, Platform& pc) {
         int value = cardValue(card);
 
         if (isLetter(key, 's')) {
-            suit = nextSuit(suit);
-            paintSuit(screen, position, suit);
-            card = makeCard(suit, value);
+            const bool fromJoker = suit == jokerShownSuit;
+            suit = nextSuit(suit, jokerInDeck);
+            // The joker is a card of no value; from it, the clubs start at the ace (the value
+            // the table keeps for it).
+            card = suit == jokerShownSuit ? jokerCard : makeCard(suit, value);
+            value = cardValue(card);
+            paintSuit(screen, position, card);
+            // The joker's label is no value's: it comes and goes with the joker. Any other
+            // suit keeps the label as it stands, in its old colour.
+            if (fromJoker || isJoker(card)) paintValue(screen, position, card);
             fixedPause(game, pc, stepPause);
             key = pc.readKey();
         }
 
         useStyle(screen, suitStyle(suit));
 
-        if (isLetter(key, 'v')) {
+        // The joker has no value to step.
+        if (isLetter(key, 'v') && suit != jokerShownSuit) {
             value = nextValue(value);
-            paintValue(screen, position, value);
             card = makeCard(suit, value);
+            paintValue(screen, position, card);
             fixedPause(game, pc, stepPause);
             key = pc.readKey();
         }

@@ -1,4 +1,6 @@
-// The Game History screen: how many hands ended in each category, and the session totals.
+// The Game History screen: how many hands ended on each of the machine's result rows, and the
+// session totals.
+#include <string>
 #include <string_view>
 
 #include "presentation/banner.hpp"
@@ -15,20 +17,19 @@ namespace {
 
 constexpr std::string_view subtitle = "         Game History         ";
 
-struct CountLine {
-    int row;
-    int column;
-    std::string_view label;
-};
+// The rows run down the first column, then down the second, which takes one row fewer when
+// they are odd in number: the trainer's own eleven stand six and five. No machine has more
+// than sixteen, eight a column, which leaves the totals' row free.
+constexpr int firstCountRow = 12;
+constexpr int countColumns[] = {19, 45};
+constexpr std::size_t countNameWidth = 11;
 
-// In the order of the history counts.
-constexpr CountLine countLines[] = {
-    {12, 19, "ROYAL FLUSH = "}, {13, 19, "STRT FLUSH  = "}, {14, 19, "4 OF A KIND = "},
-    {15, 19, "FULL HOUSE  = "}, {16, 19, "FLUSH       = "}, {17, 19, "STRAIGHT    = "},
-    {12, 45, "3 OF A KIND = "}, {13, 45, "TWO PAIR    = "}, {14, 45, "HIGH PAIR   = "},
-    {15, 45, "LOW PAIR    = "}, {16, 45, "NOTHING     = "},
-};
-static_assert(std::size(countLines) == std::tuple_size_v<decltype(GameHistory::counts)>);
+// "ROYAL FLUSH = ", "STRT FLUSH  = "
+std::string countLabel(std::string_view name) {
+    std::string label(name);
+    label.resize(countNameWidth, ' ');
+    return label + " = ";
+}
 
 constexpr int totalsRow = 20;
 constexpr TotalsColumns totalsColumns{12, 35, 56};
@@ -44,10 +45,13 @@ Entry showGameHistory(Game& game, Platform& pc) {
     TextScreen& screen = pc.screen();
     const SessionStats& stats = game.stats;
     useStyle(screen, style::prompt);
-    for (std::size_t i = 0; i < std::size(countLines); ++i) {
-        const CountLine& line = countLines[i];
-        screen.printAt(line.row, line.column, line.label);
-        screen.print(numberText(stats.history.counts[i]));
+    const ResultRows rows = game.rules.rows();
+    const int firstColumnRows = (rows.count + 1) / 2;
+    for (int i = 0; i < rows.count; ++i) {
+        const bool second = i >= firstColumnRows;
+        screen.printAt(firstCountRow + (second ? i - firstColumnRows : i), countColumns[second ? 1 : 0],
+                       countLabel(rows[i].historyName));
+        screen.print(numberText(stats.history.count(i)));
     }
     printTotals(screen, stats, totalsRow, totalsColumns);
     screen.printAt(promptRow, promptColumn, prompt);

@@ -1,5 +1,7 @@
 // The start of every hand: the table screen, the ten-card deal, and the show of the five
 // cards with the advisor's verdict worked out before the player sees a prompt.
+#include <string>
+
 #include "advisor/chart.hpp"
 #include "presentation/banner.hpp"
 #include "presentation/sound_effects.hpp"
@@ -17,6 +19,11 @@ namespace {
 
 constexpr int jackpotRow = 2, jackpotColumn = 31;
 constexpr int optionsPromptRow = 16, optionsPromptColumn = 24;
+
+// "JACKPOT = 4000 COINS": what the machine's royal flush returns for the five coins bet.
+std::string jackpotText(const Machine& machine) {
+    return "JACKPOT = " + std::to_string(jackpotCoins(machine)) + " COINS";
+}
 
 // While no hand has been played the previous hand is the one just dealt, so "play previous
 // hand" has something to replay. The computer's first hand is already counted when its
@@ -51,7 +58,7 @@ Entry newHand(Game& game, Platform& pc) {
     useStyle(screen, style::prompt);
     drawStatusLine(game, pc);
     useStyle(screen, style::highlight);
-    screen.printAt(jackpotRow, jackpotColumn, "JACKPOT = 4000 COINS");
+    screen.printAt(jackpotRow, jackpotColumn, jackpotText(*game.rules.machine));
     useStyle(screen, style::text);
     showClock(pc);
     if (game.play.playMode == PlayMode::ComputerPlays) {
@@ -62,7 +69,7 @@ Entry newHand(Game& game, Platform& pc) {
     game.play.previousHandMode = false;
     game.play.wrongPlay = false;
     game.table.ownCardsOnTable = false;
-    rebuildDeck(game.table.deck);
+    rebuildDeck(game.table.deck, game.rules.machine->deckSize());
     recordPreviousHand(game);
     return dealAndRestore(game, pc);
 }

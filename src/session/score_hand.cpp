@@ -1,7 +1,8 @@
 #include "session/score_hand.hpp"
 
-#include "cards/hand_category.hpp"
-#include "cards/pay_table.hpp"
+#include <array>
+
+#include "cards/result_rows.hpp"
 #include "presentation/pacing.hpp"
 #include "presentation/result_display.hpp"
 #include "presentation/sound_effects.hpp"
@@ -22,15 +23,19 @@ Entry scoreHand(Game& game, Platform& pc) {
         return Entry::Settle;
     }
 
-    const HandCategory category = classifyHand(game.table.shownValues, game.table.shownSuits);
-    const PayRow& row = payRow(category);
+    const Machine& machine = *game.rules.machine;
+    const ResultRows rows = resultRowsOf(machine);
+    std::array<Card, 5> cards{};
+    for (std::size_t i = 0; i < cards.size(); ++i) cards[i] = makeCard(game.table.shownSuits[i], game.table.shownValues[i]);
+    const int rowNumber = resultRowOfCards(machine, rows, cards.data());
+    const ResultRow& row = rows[rowNumber];
     SessionStats& stats = game.stats;
     ++stats.handsPlayed;
-    ++stats.history.count(category);
-    showResultLabel(pc, category);
+    ++stats.history.count(rowNumber);
+    showResultLabel(pc, row.label);
     stats.coinsWon += row.netCoins;
 
-    if (category == HandCategory::RoyalFlush) {
+    if (row.jackpot) {
         showJackpot(game, pc);
     } else if (row.payoutTones > 0) {
         playPayoutTones(game, pc, row.payoutTones);

@@ -6,6 +6,7 @@ namespace dw {
 
 void returnToLoadState(Game& game) {
     Game fresh;
+    fresh.rules = game.rules;
     fresh.coach = std::move(game.coach);
     fresh.learner = std::move(game.learner);
     game = std::move(fresh);

@@ -7,6 +7,7 @@
 #include "cards/hold_mask.hpp"
 #include "cards/session_stats.hpp"
 #include "state/coach_state.hpp"
+#include "state/game_rules.hpp"
 #include "state/learner_state.hpp"
 
 namespace dw {
@@ -62,6 +63,7 @@ struct JoystickSettings {
 };
 
 struct Game {
+    GameRules rules;  // the machine and its chart: the plain game's unless the command line says
     Table table;
     Advice advice;  // the correct play of the hand on the table and its analysis
     SessionStats stats;
@@ -74,7 +76,8 @@ struct Game {
 };
 
 // Every value back to its load state, as the main menu's "start over" asks. What the player
-// switched on from the command line, and what the coach and the record have seen so far, stay.
+// switched on from the command line (the machine among it), and what the coach and the record
+// have seen so far, stay.
 void returnToLoadState(Game& game);
 
 }  // namespace dw

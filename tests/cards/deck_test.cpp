@@ -171,5 +171,47 @@ TEST(DealHand, DeckShortOfTheDealIsRebuiltWithoutTheChosenCards) {
     }
 }
 
+// Joker poker's deck: the joker is card 53, drawn by r from 52/53 up like any card, and a
+// deck run short is rebuilt with it.
+TEST(DealHand, TheJokersDeckDealsTheJokerLikeAnyCard) {
+    Deck deck;
+    rebuildDeck(deck, jokerDeckSize);
+    EXPECT_EQ(deck.availableCount(), 53);
+    std::vector<double> values{52.5 / 53, 52.5 / 53, 0.0,      51.5 / 53, 52.0 / 53, 1.5 / 53,
+                               2.5 / 53,  3.5 / 53,  4.5 / 53, 5.5 / 53,  6.5 / 53,  7.5 / 53};
+    std::size_t next = 0;
+    Hand hand;
+    dealHand(deck, hand, 1, [&] { return values.at(next++); });
+    // The joker again is retried; r = 52/53 is the joker's too.
+    EXPECT_EQ(hand.slots, (std::array<Card, 10>{53, 1, 52, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_FALSE(deck.available(53));
+    EXPECT_EQ(deck.availableCount(), 43);
+
+    // Short of a completion deal: rebuilt as 53 cards without the chosen ones.
+    Deck shortDeck;
+    rebuildDeck(shortDeck, jokerDeckSize);
+    for (Card card = 1; card <= 50; ++card) shortDeck.markDealt(card);
+    Hand own;
+    own.slots = {53, 10, 20, 30, 40, 0, 0, 0, 0, 0};
+    dealHand(shortDeck, own, 6, seeded(3));
+    EXPECT_EQ(cardsIn(own).size(), 10u);
+    EXPECT_EQ(shortDeck.size, 53);
+    EXPECT_EQ(shortDeck.availableCount(), 43);
+    EXPECT_FALSE(shortDeck.available(53));
+
+    // Every card of the 53 comes up over many deals, the joker about as often as any.
+    Deck each;
+    std::array<int, 54> seen{};
+    const RandomSource random = seeded(9);
+    for (int n = 0; n < 5300; ++n) {
+        rebuildDeck(each, jokerDeckSize);
+        Hand dealt;
+        dealHand(each, dealt, 1, random);
+        for (Card card : dealt.slots) ++seen[static_cast<std::size_t>(card)];
+    }
+    EXPECT_EQ(seen[0], 0);
+    for (Card card = 1; card <= 53; ++card) EXPECT_NEAR(seen[static_cast<std::size_t>(card)], 1000, 150) << card;
+}
+
 }  // namespace
 }  // namespace dw::test

@@ -22,7 +22,7 @@ TEST(GameHistory, CountsSitInScreenOrder) {
         SCOPED_TRACE(categoryName(c.category));
         GameHistory history;
         ++history.count(c.category);
-        std::array<int, 11> want{};
+        decltype(history.counts) want{};
         want[static_cast<std::size_t>(c.screenIndex)] = 1;
         EXPECT_EQ(history.counts, want);
         EXPECT_EQ(std::as_const(history).count(c.category), 1);

@@ -63,8 +63,8 @@ struct PlayTable {
         game.advice = adviseHand(game.table.shownValues, game.table.shownSuits);
     }
 
-    // The next deal draws exactly these ten cards.
-    void scriptDeal(std::string_view ten) { pc.random.scriptCards(tenCards(ten)); }
+    // The next deal draws exactly these ten cards (from a deck of so many cards).
+    void scriptDeal(std::string_view ten, int deckSize = 52) { pc.random.scriptCards(tenCards(ten), deckSize); }
 
     // Keys from `start` seconds after now, one every `gap` seconds: the hold selection drops
     // keys typed before its opening drain.

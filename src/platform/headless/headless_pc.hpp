@@ -106,8 +106,9 @@ public:
     double next() override;
     void reseed(double seed) override;
     void script(double value) { scripted_.push_back(value); }
-    // Values that make the deal draw exactly these cards: r = (c - 0.5) / 52.
-    void scriptCards(const std::vector<int>& cards);
+    // Values that make the deal draw exactly these cards: r = (c - 0.5) / 52, or / 53 from
+    // the joker's deck.
+    void scriptCards(const std::vector<int>& cards, int deckSize = 52);
     std::size_t drawn() const { return drawn_; }
     std::vector<double> reseeds;  // every seed the game asked for
 

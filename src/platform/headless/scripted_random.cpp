@@ -15,8 +15,8 @@ void ScriptedRandom::reseed(double seed) {
     generator_.reseed(seed);
 }
 
-void ScriptedRandom::scriptCards(const std::vector<int>& cards) {
-    for (int card : cards) script((card - 0.5) / 52.0);
+void ScriptedRandom::scriptCards(const std::vector<int>& cards, int deckSize) {
+    for (int card : cards) script((card - 0.5) / deckSize);
 }
 
 }  // namespace dw
