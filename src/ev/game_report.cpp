@@ -73,7 +73,7 @@ void appendRows(const GameAnalysis& game, std::string& text) {
         all.lost += summary.lost;
         // Row 0 would be a hand the chart left undecided: shown only if there is one.
         if (row == 0 && summary.deals == 0) continue;
-        text += rightAligned(std::to_string(row), 3) + "  " + padded(std::string(chartRowName(row)), 46) +
+        text += rightAligned(std::to_string(row), 3) + "  " + padded(chartRowName(row), 46) +
                 rightAligned(std::to_string(summary.deals), 8) + rightAligned(std::to_string(summary.differing), 11) +
                 rightAligned(lostCoins(game, summary.lost, summary.deals, 1), 15) +
                 rightAligned(lostCoins(game, summary.lost, game.deals, 1000), 16) + '\n';

@@ -51,9 +51,14 @@ std::string fiveCoinText(std::int64_t scaledPerCoin, std::int64_t denominator) {
     return decimalText(scaledPerCoin * coinsBet, denominator, 6);
 }
 
-std::string padded(std::string text, std::size_t width) {
-    if (text.size() < width) text.append(width - text.size(), ' ');
-    return text;
+std::string padded(std::string_view text, std::size_t width) {
+    // Made once at its full size: a text copied in and then grown took GCC 12, inlining it
+    // across the libraries, for a copy past the end of a string.
+    std::string result;
+    result.reserve(text.size() < width ? width : text.size());
+    result.append(text);
+    if (result.size() < width) result.append(width - result.size(), ' ');
+    return result;
 }
 
 std::string rightAligned(const std::string& text, std::size_t width) {

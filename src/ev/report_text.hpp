@@ -22,7 +22,7 @@ std::string holdPattern(HeldSet held);
 std::optional<HeldSet> parseHoldPattern(std::string_view text, std::string& error);
 
 // Table columns: blanks after the text, or before it, up to the width; a longer text stays whole.
-std::string padded(std::string text, std::size_t width);
+std::string padded(std::string_view text, std::size_t width);
 std::string rightAligned(const std::string& text, std::size_t width);
 
 // What a value per coin (over drawDenominator, or the denominator given) returns for the five
