@@ -4,7 +4,6 @@
 // under `taskset -c 0` for one core and `taskset -c 0,1` for two; with more cores the
 // two-core bar applies.
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,6 +18,7 @@
 #include "ev/parallel_for.hpp"
 
 #include "bench_timing.hpp"
+#include "tool_runs.hpp"
 
 namespace {
 
@@ -32,40 +32,18 @@ Timing timeRuns(int runs, const std::function<void()>& run) { return dw::bench::
 
 double peakMiB(const rusage& usage) { return static_cast<double>(usage.ru_maxrss) / 1024.0; }
 
-// Runs the command-line tool once; the wall time and the child's peak memory.
-bool runTool(const std::string& tool, const std::vector<std::string>& args, double& milliseconds, double& mib) {
-    std::fflush(stdout);  // or the child would write out this program's pending output again
-    const auto start = Clock::now();
-    const pid_t child = fork();
-    if (child < 0) return false;
-    if (child == 0) {
-        std::vector<char*> argv{const_cast<char*>(tool.c_str())};
-        for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-        argv.push_back(nullptr);
-        if (std::freopen("/dev/null", "w", stdout) == nullptr) _exit(127);
-        execv(tool.c_str(), argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child) return false;
-    milliseconds = millisecondsSince(start);
-    mib = peakMiB(usage);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 void measureTool(const std::string& tool, const std::vector<std::string>& args, int runs, double barMs,
                  double barMiB) {
     std::vector<double> times;
     double mib = 0;
     for (int i = 0; i < runs; ++i) {
-        double ms = 0, runMiB = 0;
-        if (!runTool(tool, args, ms, runMiB)) {
+        const dw::bench::ToolRun run = dw::bench::runTool(tool, args);
+        if (!run.clean) {
             std::printf("  %s: did not run cleanly\n", tool.c_str());
             return;
         }
-        times.push_back(ms);
-        mib = std::max(mib, runMiB);
+        times.push_back(run.milliseconds);
+        mib = std::max(mib, run.peakMiB);
     }
     std::sort(times.begin(), times.end());
     std::string shown;
