@@ -82,4 +82,16 @@ std::string_view familyName(MachineFamily family) {
     return "";
 }
 
+std::string_view wildCardsName(WildCards wild) {
+    switch (wild) {
+        case WildCards::None:
+            return "none";
+        case WildCards::Deuces:
+            return "deuces";
+        case WildCards::Joker:
+            return "joker";
+    }
+    return "";
+}
+
 }  // namespace dw

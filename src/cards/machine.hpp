@@ -90,5 +90,7 @@ HandSummary summaryOf(const Machine& machine, const Card* cards, int count);
 
 // "jacks or better", "bonus poker family", "deuces wild", "joker poker".
 std::string_view familyName(MachineFamily family);
+// "none", "deuces", "joker".
+std::string_view wildCardsName(WildCards wild);
 
 }  // namespace dw

@@ -19,6 +19,8 @@
 #include "text/bounded_lines.hpp"
 #include "text/terminal_text.hpp"
 #include "tools/batch_answers.hpp"
+#include "tools/best_answers.hpp"
+#include "tools/machine_reports.hpp"
 
 namespace dw::tools {
 
@@ -29,23 +31,39 @@ constexpr std::string_view programName = "dealwise-analyze";
 // The most lines a chart made for another pay table has.
 constexpr int generatedChartLines = 50;
 
+// Whether a machine pays on the lines of 9/6 jacks or better, whatever it pays: the charts
+// are made for those.
+bool jacksOrBetterLines(const Machine& machine) {
+    const Machine& jacks = jacksOrBetter96();
+    if (machine.lineCount != jacks.lineCount) return false;
+    for (int line = 0; line < machine.lineCount; ++line) {
+        if (machine.lines[static_cast<std::size_t>(line)].key != jacks.lines[static_cast<std::size_t>(line)].key) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The exact-value options only make sense together in some ways; "" when they do.
 std::string evOptionConflict(const AnalyzeOptions& options) {
+    const bool hands = !options.hands.empty() || !options.files.empty();
+    if (options.machines && (options.ev || options.game || options.chart || hands || options.machineGiven ||
+                             options.payGiven || options.evSettings.playerHold)) {
+        return "--machines lists every machine at its own pays and takes no hands, --machine, --pay, --ev, --hold, "
+               "--game or --chart";
+    }
     if ((options.ev ? 1 : 0) + (options.game ? 1 : 0) + (options.chart ? 1 : 0) > 1) {
         return "choose one of --ev, --game and --chart";
     }
-    if (options.game && (!options.hands.empty() || !options.files.empty())) {
-        return "--game analyses every deal and takes no hands";
-    }
-    if (options.chart && (!options.hands.empty() || !options.files.empty())) {
-        return "--chart makes the machine's chart and takes no hands";
-    }
+    if (options.game && hands) return "--game analyses every deal and takes no hands";
+    if (options.chart && hands) return "--chart makes the machine's chart and takes no hands";
     if (options.evSettings.playerHold && !options.ev) return "--hold grades a hold of --ev and needs it";
-    if (options.payGiven && !options.ev && !options.game && !options.chart) {
+    // The chart's answers do not look at the pays; the best holds of another machine do.
+    if (options.payGiven && !options.ev && !options.game && !options.chart && machineOf(options).hasTrainerChart) {
         return "--pay changes the values of --ev, --game and --chart and needs one of them";
     }
-    if (options.game && options.format != AnswerFormat::Text) {
-        return "--format is for the answers, --ev and --chart; --game prints its report as text";
+    if (options.chart && !jacksOrBetterLines(machineOf(options))) {
+        return "--chart makes charts of the jacks-or-better lines only, so far (job96 or job85, at any pays)";
     }
     if (options.chart && options.format == AnswerFormat::Tsv) return "--chart prints text or json, not tsv";
     return "";
@@ -144,15 +162,24 @@ const std::vector<Option<AnalyzeOptions>>& optionTable() {
              options.evSettings.playerHold = parseHoldPattern(value, error);
              return error;
          }},
-        {"--game", "", "", "the whole machine over all 2598960 deals (see below)", setsFlag(&AnalyzeOptions::game)},
+        {"--game", "", "", "the whole machine over every deal (see below)", setsFlag(&AnalyzeOptions::game)},
         {"--chart", "", "", "the machine's chart in plain words, made from the exact values, with what each line costs (see below)",
          setsFlag(&AnalyzeOptions::chart)},
-        {"--pay", "", "LIST", "with --ev, --game or --chart: another pay table (see below)",
+        {"--machine", "", "NAME", "the machine, by a name --machines lists (default 9/6 jacks or better)",
          [](AnalyzeOptions& options, std::string_view value) {
-             std::string error;
-             if (const auto schedule = parsePaySchedule(value, error)) options.evSettings.schedule = *schedule;
+             const Machine* machine = findMachine(value);
+             if (machine == nullptr) return "no machine is called \"" + std::string(value) + "\" (--machines lists them)";
+             options.evSettings.machine = machine;
+             options.machineGiven = true;
+             return std::string();
+         }},
+        {"--machines", "", "", "list the machines, their pay lines and what perfect play returns",
+         setsFlag(&AnalyzeOptions::machines)},
+        {"--pay", "", "LIST", "another pay table for the machine, in the order of its lines (see below)",
+         [](AnalyzeOptions& options, std::string_view value) {
+             options.payList = value;
              options.payGiven = true;
-             return error;
+             return std::string();
          }},
     };
     return table;
@@ -161,6 +188,20 @@ const std::vector<Option<AnalyzeOptions>>& optionTable() {
 CommandLine parseOptions(int argc, const char* const* argv, AnalyzeOptions& options) {
     CommandLine line = parseCommandLine(argc, argv, optionTable(), options);
     options.hands = line.operands;
+    // A pay list is read by the machine's lines, wherever --machine stands on the line.
+    const Machine& machine = machineOf(options);
+    options.evSettings.schedule = paysOf(machine);
+    if (line.error.empty() && options.payGiven) {
+        std::string error;
+        if (const auto schedule = parsePaySchedule(options.payList, machine, error)) {
+            options.evSettings.schedule = *schedule;
+        } else {
+            line.error = "option --pay: " + error;
+        }
+    }
+    // The stored chart is the trainer's machine's at its own pays; runAnalyze makes one for
+    // other pays of its lines, and other machines have none yet.
+    if (!machine.hasTrainerChart || customPays(options)) options.evSettings.generatedChart = nullptr;
     if (line.error.empty()) line.error = evOptionConflict(options);
     return line;
 }
@@ -169,20 +210,23 @@ std::string helpText() {
     return "Usage: dealwise-analyze [OPTION]... [HAND]...\n"
            "       dealwise-analyze [OPTION]... --file hands.txt\n"
            "       dealwise-analyze [OPTION]... < hands.txt\n"
+           "       dealwise-analyze --machines\n"
            "\n" +
            filledParagraphs({
-               "Says which cards the trainer's strategy chart holds in a dealt hand of five-card draw poker "
-               "(jacks or better, nothing wild).",
+               "Says which cards to hold in a dealt hand of five-card draw poker. On the trainer's machine, 9/6 "
+               "jacks or better (nothing wild), it is the hold of the trainer's strategy chart; on any other "
+               "machine that --machine names (--machines lists them: jacks or tens or better, the bonus family, "
+               "deuces wild, joker poker) it is the hold worth the most.",
                "A HAND is five cards in the order they are shown, separated by blanks, for example \"Tc Ts Jd Qs "
                "Kh\". A card is a value, A 2 3 4 5 6 7 8 9 T J Q K (or 10 for the ten), and a suit, c s d h "
-               "(clubs, spades, diamonds, hearts), in either case. A # starts a comment, which runs to the end "
-               "of the line.",
+               "(clubs, spades, diamonds, hearts), in either case; on joker poker the joker is Jk (or X). A # "
+               "starts a comment, which runs to the end of the line.",
                "Each HAND argument gets one answer line. Then the hands of each --file are answered, one a line "
                "(lines without cards, blank or only a comment, are skipped); without HAND arguments or files the "
-               "hands are read so from standard input. They are answered in order; the answers are written out whenever no more input is waiting, so a program may write a "
-               "hand and wait for its answer. An answer line holds, two blanks apart: the five cards as given, "
-               "the hold in shown order (H held, D discarded), the chart row that decided it, the category of "
-               "the five cards dealt (" +
+               "hands are read so from standard input. They are answered in order; the answers are written out "
+               "whenever no more input is waiting, so a program may write a hand and wait for its answer. An "
+               "answer line holds, two blanks apart: the five cards as given, the hold in shown order (H held, D "
+               "discarded), the chart row that decided it, the category of the five cards dealt (" +
                    categoryNames() +
                    "), and the line of the machine's own chart (see --chart) that decides it, with the hold it "
                    "keeps and its words:",
@@ -192,9 +236,18 @@ std::string helpText() {
            "  Kh Qh 5c 7d 2s  HHDDD  row 52  Nothing  line 19 HHDDD  Two suited high cards\n"
            "\n" +
            filledParagraphs({
+               "On a machine without the trainer's chart the answer is the hold worth the most: the place of the "
+               "row says best, the category is the machine's pay line of the five cards by its key (as --machines "
+               "--format=json names them), and no chart line follows:",
+           }) +
+           "\n"
+           "  $ dealwise-analyze --machine \"full pay deuces wild\" \"2c 2s 5h 9d Kc\"\n"
+           "  2c 2s 5h 9d Kc  HHDDD  best  ThreeOfAKind\n"
+           "\n" +
+           filledParagraphs({
                "A hand that cannot be read (an unknown value or suit, fewer or more than five cards, the same "
-               "card twice) gets a one-line error on standard error naming its file, its line or argument number "
-               "and the problem; the other hands are still answered.",
+               "card twice, the joker where the deck has none) gets a one-line error on standard error naming its "
+               "file, its line or argument number and the problem; the other hands are still answered.",
            }) +
            "\n" + optionsHelp(optionInfos(optionTable())) + "\n" +
            filledParagraphs({
@@ -202,20 +255,32 @@ std::string helpText() {
                "cards held, the coins the five-coin bet returns on average, the same per coin bet as a decimal "
                "and as an exact fraction; then the best hold, the chart's hold with its row and what it costs "
                "against the best, the hold of the machine's own chart with its line, and the --hold hold and "
-               "its cost. --game prints the return of best play and "
-               "of the chart over every deal and draw, the chance of each final hand under both, for each chart "
-               "row the deals it takes, those it plays worse than best play and the coins that costs, and the "
-               "deals where the chart loses most. --pay LIST gives the pay per coin of the nine paying hands, "
-               "royal flush, straight flush, four of a kind, full house, flush, straight, three of a kind, two "
-               "pair, jacks or better (default " +
-                   payScheduleText(defaultPaySchedule()) + ").",
+               "its cost (the charts where the machine has them). --game prints the return of best play and, on "
+               "the trainer's machine, of the chart over every deal and draw, as an exact fraction and a "
+               "decimal, how many final hands land on each pay line under both, for each chart row the deals it "
+               "takes, those it plays worse than best play and the coins that costs, and the deals where the "
+               "chart loses most.",
+               "Of holds worth exactly the same, the best is the more volatile, the one whose pays have the "
+               "larger mean square, and where that is the same too the one shown first: the published tables of "
+               "final hands mostly break such ties so. It never changes a return, only how many final hands land "
+               "on some lines of deuces wild and joker poker.",
+               "--pay LIST gives the machine other pays: a whole number of coins from 0 to 100000 for each of "
+               "its paying lines in its order, separated by commas (--machines lists them). For 9/6 jacks or "
+               "better they are royal flush, straight flush, four of a kind, full house, flush, straight, three "
+               "of a kind, two pair, jacks or better (default " +
+                   payScheduleText(defaultPaySchedule()) +
+                   "). There the chart's answers do not depend on them, so --pay needs --ev, --game or --chart.",
+               "--machines lists every machine: its name and short name (either one for --machine, in any "
+               "case, blanks aside), its family and deck, what perfect play returns as a percentage and as an "
+               "exact fraction, and its pay lines with their pays.",
                "--chart prints the machine's own chart, made from the exact value of every hold of every deal: "
                "numbered lines in plain words, of which you keep the first that your five cards hold. Each line "
                "says how many deals it decides, on how many of them its hold is worth less than the best, and "
                "the coins that costs, on a hand it decides and per 1000 hands; then the return of the chart "
                "beside that of perfect play, as exact fractions, and the deals where the chart gives up most. "
                "The chart of the default pays is stored; for another --pay LIST it is made first, which takes "
-               "a second or two (and --ev with --pay makes it too, to name its lines):",
+               "a second or two (and --ev with --pay makes it too, to name its lines). Charts are made so far "
+               "for the lines of jacks or better (job96 and job85):",
            }) +
            "\n"
            "  $ dealwise-analyze --chart\n"
@@ -224,23 +289,34 @@ std::string helpText() {
            filledParagraphs({
                "--format=tsv and --format=json are for other programs: tsv writes the fields of an answer "
                "separated by tabs, json one JSON object a line. Cards are written with the values A 2-9 T J Q K "
-               "and the suits c s d h, however they were typed, and the fields keep their names and order from "
-               "one version to the next. An answer has: cards, hold, held (the cards held; none for a draw of "
-               "five), row, category, then the machine's chart: chartLine, chartLineHold and chartLineWords in "
-               "tsv, chartLine (line, words, hold, held) in json. With --ev, tsv writes a line for each hold, "
-               "best first: cards, hold, held, coins (back for the five coins bet), perCoin, exact (per coin, as "
-               "a fraction), cost (the coins it gives up against the best hold), marks (best, chart, yours, line, "
-               "separated by commas), row (the chart's, on every line of the hand), chartLine and chartLineHold "
-               "(the machine's chart's, likewise); json writes an object for each hand: cards, pays, holds (each "
-               "with hold, held, coins, perCoin, exact, cost), best, chart (hold, row, rule, cost), with --hold "
-               "yours (hold, cost), and chartLine (line, words, hold, cost). --chart --format=json writes one "
-               "object: machine (name, pays), deals, denominator, reading, gaps, lines (each with line, words, "
-               "condition, deals, differing, lost, lostPerHand, lostPerThousandHands), best and chart (paid, exact, "
-               "decimal, percent), unsettledTies and costliest (cards, deals, line, chart, best, lost, loses); "
-               "paid and lost are pay per coin over the denominator. In json a hand that cannot be read is an "
-               "object too, in its place: error, file (for a --file), line or argument; and every object ends "
-               "with version, the version of its format. The manual page names the JSON Schemas installed for "
-               "them.",
+               "and the suits c s d h, the joker Jk, however they were typed, and the fields keep their names "
+               "and order from one version to the next. An answer has: cards, hold, held (the cards held; none "
+               "for a draw of five), row, category, then the machine's chart: chartLine, chartLineHold and "
+               "chartLineWords in tsv, chartLine (line, words, hold, held) in json. On a machine without the "
+               "trainer's chart the row is empty in tsv and null in json, and the chart line's fields are empty "
+               "in tsv and left out of json. With "
+               "--ev, tsv writes a line for each hold, best first: cards, hold, held, coins (back for the five "
+               "coins bet), perCoin, exact (per coin, as a fraction), cost (the coins it gives up against the "
+               "best hold), marks (best, chart, yours, line, separated by commas), row (the chart's, on every "
+               "line of the hand), chartLine and chartLineHold (the machine's chart's, likewise); json writes an "
+               "object for each hand: cards, pays, holds (each with hold, held, coins, perCoin, exact, cost), "
+               "best, chart (hold, row, rule, cost), with --hold yours (hold, cost), and chartLine (line, words, "
+               "hold, cost); without the trainer's chart, chart is null and chartLine left out. --chart "
+               "--format=json writes one object: machine (name, pays), deals, denominator, reading, gaps, lines "
+               "(each with line, words, condition, deals, differing, lost, lostPerHand, lostPerThousandHands), "
+               "best and chart (paid, exact, decimal, percent), unsettledTies and costliest (cards, deals, line, "
+               "chart, best, lost, loses); paid and lost are pay per coin over the denominator. In json a hand "
+               "that cannot be read is an object too, in its place: error, file (for a --file), line or "
+               "argument; and every object ends with version, the version of its format. The manual page names "
+               "the JSON Schemas installed for them.",
+               "--game in tsv writes a line for each return (return, best or chart, paid, denominator, "
+               "decimal), each pay line (line, name, key, pay, best, chart) and each chart row (row, number, "
+               "rule, deals, differing, coins lost per hand); in json one object: machine, shortName, deals, "
+               "dealClasses, drawDenominator, denominator, pays, best and chart (paid, exact, return), lines "
+               "(name, key, pays, best, chart), rows (row, rule, deals, differing, lostPerHand) and costliest "
+               "(cards, deals, row, chart, best, loses). --machines in tsv writes a line for each machine "
+               "(shortName, name, family, deck, pays, return, exact); in json an object a line (name, "
+               "shortName, family, deck, wild, lines of name, key and pays, return, exact).",
                "An option's value follows it, as --pay=LIST or --pay LIST; -- ends the options, so that every "
                "argument after it is a hand.",
                "Exit status: 0 when every hand was answered, 1 when any hand could not be read (or a file or "
@@ -263,6 +339,17 @@ void appendAnswerLine(const ParsedHand& hand, std::string& text, AnswerFormat fo
             appendJsonAnswer(hand.cards, analyzed.advice, analyzed.category, analyzed.line, text);
             break;
     }
+    text += '\n';
+}
+
+void appendValuedAnswer(const ParsedHand& hand, const HoldCounts& counts, const AnalyzeOptions& options,
+                        std::string& text) {
+    if (options.ev) {
+        appendHandValues(hand, counts, options, text);
+        return;
+    }
+    const Machine& machine = machineOf(options);
+    appendBestAnswer(machine, hand, bestAnswer(machine, options.evSettings.schedule, hand, counts), options.format, text);
     text += '\n';
 }
 
@@ -298,8 +385,8 @@ namespace {
 // person types at a terminal, each answer is written at once instead.
 class AnswerWriter {
 public:
-    AnswerWriter(std::FILE* out, std::FILE* err, bool eachLine, AnswerFormat format)
-        : out_(out), err_(err), eachLine_(eachLine), format_(format) {
+    AnswerWriter(std::FILE* out, std::FILE* err, bool eachLine, AnswerFormat format, const Machine& machine)
+        : out_(out), err_(err), eachLine_(eachLine), format_(format), valuer_(machine) {
         buffer_.reserve(capacity + 256);
     }
     ~AnswerWriter() { flush(); }
@@ -307,8 +394,8 @@ public:
     AnswerWriter& operator=(const AnswerWriter&) = delete;
 
     void answer(const ParsedHand& hand, const AnalyzeOptions& options) {
-        if (options.ev) {
-            appendHandValues(hand, valuer_.count(hand.cards), options, buffer_);
+        if (answersNeedValues(options)) {
+            appendValuedAnswer(hand, valuer_.count(hand.cards), options, buffer_);
         } else {
             appendAnswerLine(hand, buffer_, options.format);
         }
@@ -399,7 +486,7 @@ struct Outcome {
 
 // The texts answered one after another, as they come.
 void answerEach(const AnalyzeOptions& options, HandTexts& texts, std::FILE* out, std::FILE* err, Outcome& outcome) {
-    AnswerWriter writer(out, err, texts.typed(), options.format);
+    AnswerWriter writer(out, err, texts.typed(), options.format, machineOf(options));
     std::string_view text;
     for (HandTexts::Status status; (status = texts.next(text)) != HandTexts::Status::End;) {
         if (status == HandTexts::Status::ReadError) break;
@@ -408,7 +495,7 @@ void answerEach(const AnalyzeOptions& options, HandTexts& texts, std::FILE* out,
             outcome.anyBad = true;
             continue;
         }
-        const HandParse parse = parseHand(text);
+        const HandParse parse = parseHand(text, jokerOf(options));
         if (parse.cardCount == 0 && texts.blankIsNoHand()) continue;
         if (parse.error != HandError::None) {
             writer.error(texts.place(), describeHandError(parse));
@@ -462,17 +549,25 @@ bool writeAll(const std::string& text, std::FILE* out) {
 
 int runAnalyze(const AnalyzeOptions& options, std::FILE* in, std::FILE* out, std::FILE* err) {
     Outcome outcome;
-    // Another pay table has a chart of its own, made before its first hand is valued.
+    // Another pay table of the jacks-or-better lines has a chart of its own, made before its
+    // first hand is valued.
     AnalyzeOptions settled = options;
     std::optional<GeneratedChart> made;
-    if (options.ev && customPays(options)) {
+    if (options.ev && customPays(options) && jacksOrBetterLines(machineOf(options))) {
         const DrawTables tables = DrawTables::build();
         made = generateChart(jacksOrBetterDeals(tables, options.evSettings.schedule), {generatedChartLines, 0});
         settled.evSettings.generatedChart = &*made;
     }
-    if (options.game || options.chart) {
-        const std::string report = options.game ? gameReport(analyseGame(DrawTables::build(), options.evSettings.schedule))
-                                                : chartOutput(options);
+    if (options.machines || options.game || options.chart) {
+        std::string report;
+        if (options.machines) {
+            report = machinesList(options.format);
+        } else if (options.chart) {
+            report = chartOutput(options);
+        } else {
+            const GameAnalysis game = analyseGame(DrawTables::build(machineOf(options)), options.evSettings.schedule);
+            report = options.format == AnswerFormat::Text ? gameReport(game) : gameData(game, options.format);
+        }
         if (!writeAll(report, out)) {
             outcome.writeFailed = true;
             outcome.writeError = errno;

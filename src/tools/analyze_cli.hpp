@@ -42,14 +42,30 @@ struct AnalyzeOptions {
     bool ev = false;        // every hold of each hand valued exactly, instead of the answer line
     bool game = false;      // the whole machine over every deal, instead of hands
     bool chart = false;     // the machine's generated chart, instead of hands
-    bool payGiven = false;  // --pay was given
+    bool machines = false;  // the named machines listed, instead of hands
+    bool machineGiven = false;  // --machine was given
+    bool payGiven = false;      // --pay was given
+    std::string_view payList;   // its value, read once the machine is known
     AnswerFormat format = AnswerFormat::Text;  // of the answers and of --ev
-    EvSettings evSettings;  // the pay table for --ev and --game, the hold --hold grades
+    // The machine and its pay table, for the answers, --ev and --game; the hold --hold grades.
+    EvSettings evSettings;
     std::vector<std::string_view> hands;  // hands given as arguments
     // Files of hands, one a line, answered after the hands given as arguments; "-" is standard
     // input, which is read when neither hands nor files are given.
     std::vector<std::string_view> files;
 };
+
+// The machine the options name.
+inline const Machine& machineOf(const AnalyzeOptions& options) { return *options.evSettings.machine; }
+// Whether a hand may name the joker: on joker poker only.
+inline JokerCard jokerOf(const AnalyzeOptions& options) {
+    return machineOf(options).wild == WildCards::Joker ? JokerCard::Read : JokerCard::Refused;
+}
+// Whether answering needs the exact values, and with them the machine's tables: for --ev,
+// and for the answers of a machine without the trainer's chart, which are its best holds.
+inline bool answersNeedValues(const AnalyzeOptions& options) {
+    return options.ev || !machineOf(options).hasTrainerChart;
+}
 
 // The options of dealwise-analyze, one row each (--help and --version are every program's).
 const std::vector<Option<AnalyzeOptions>>& optionTable();
@@ -69,6 +85,11 @@ void appendAnswerLine(const ParsedHand& hand, std::string& text, AnswerFormat fo
 // or its TSV lines, or its JSON object.
 void appendHandValues(const ParsedHand& hand, const HoldCounts& counts, const AnalyzeOptions& options,
                       std::string& text);
+
+// The answer of a hand whose holds were counted, as the options ask: the values of every
+// hold with --ev, else the best hold's answer line (on a machine without the trainer's chart).
+void appendValuedAnswer(const ParsedHand& hand, const HoldCounts& counts, const AnalyzeOptions& options,
+                        std::string& text);
 
 // "dealwise-analyze: hands.txt: line 4: unknown value ..." with its line end (no file for
 // the arguments and standard input); problem is describeHandError's or tooLongProblem's.

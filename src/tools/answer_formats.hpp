@@ -4,7 +4,7 @@
 // help and its manual page: a field may be added after the others (before "version", which
 // ends every JSON object), never moved, renamed or dropped.
 // Cards are written the one way, whatever way they were typed: value A 2-9 T J Q K, suit
-// c s d h ("Th" for "10H"). Every JSON object ends with the version of its format, which goes
+// c s d h ("Th" for "10H"), the joker Jk. Every JSON object ends with the version of its format, which goes
 // up when a field is added; a JSON Schema of each kind of object is installed with the
 // manual pages.
 #include <optional>
@@ -50,6 +50,9 @@ void appendTsvAnswer(const DealtCards& cards, const Advice& advice, HandCategory
 void appendJsonAnswer(const DealtCards& cards, const Advice& advice, HandCategory category, const DecidingLine& line,
                       std::string& out);
 
+// ["Tc", "Jd"]: the held cards of the hand, in shown order.
+std::string jsonCardList(const DealtCards& cards, HeldSet held);
+
 // ---- a hand that cannot be read --------------------------------------------------------------
 
 // Where it came from: the file named on the command line ("" for the arguments and standard
@@ -71,11 +74,13 @@ void appendJsonError(const HandPlace& place, std::string_view problem, std::stri
 // coins is what the five coins bet return on average and cost what the hold gives up against
 // the best, both in coins to six places; perCoin the same per coin bet and exact as a fraction
 // in lowest terms; marks "best", "chart" and "yours" where they apply, joined by commas;
-// row the chart row that decides the hand, on every line of it.
+// row the chart row that decides the hand, on every line of it (empty on a machine without
+// the trainer's chart).
 std::string handValuesTsv(const DealtCards& cards, const HoldCounts& counts, const EvSettings& settings);
 
 // One object a hand: cards, pays, holds (each with hold, held, coins, perCoin, exact, cost),
-// best, chart (hold, row, rule, cost), and yours (hold, cost) when a hold was given.
+// best, chart (hold, row, rule, cost; null on a machine without the trainer's chart), and
+// yours (hold, cost) when a hold was given.
 std::string handValuesJson(const DealtCards& cards, const HoldCounts& counts, const EvSettings& settings);
 
 }  // namespace dw::tools

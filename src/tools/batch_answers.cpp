@@ -193,7 +193,7 @@ std::size_t answerBytesPerByte(const AnalyzeOptions& options) {
 }
 
 // Each line with its line end, as the line reading of the other inputs gives it; the last
-// line of the input may have none. tables: for the values of every hold, else null.
+// line of the input may have none. tables: for the exact values (answersNeedValues), else null.
 void answerRun(const AnalyzeOptions& options, const DrawTables* tables, std::string_view text, RunAnswers& run) {
     run.answers.clear();
     run.errors.clear();
@@ -208,12 +208,12 @@ void answerRun(const AnalyzeOptions& options, const DrawTables* tables, std::str
             run.errors.push_back({run.answers.size(), run.lines, HandParse{}, true});
             continue;
         }
-        const HandParse parse = parseHand(line);
+        const HandParse parse = parseHand(line, jokerOf(options));
         if (parse.cardCount == 0) continue;  // a blank line, or one with only a comment, is no hand
         if (parse.error != HandError::None) {
             run.errors.push_back({run.answers.size(), run.lines, parse, false});
         } else if (tables != nullptr) {
-            appendHandValues(parse.hand, countHolds(*tables, parse.hand.cards), options, run.answers);
+            appendValuedAnswer(parse.hand, countHolds(*tables, parse.hand.cards), options, run.answers);
         } else {
             appendAnswerLine(parse.hand, run.answers, options.format);
         }
@@ -304,7 +304,7 @@ BatchOutcome answerInBatches(const AnalyzeOptions& options, std::FILE* in, std::
     const BatchSizes sizes = options.ev ? valueSizes : answerSizes;
     // Built once and only read after, so every thread counts from the same tables.
     const std::optional<DrawTables> tables =
-        options.ev ? std::optional<DrawTables>(DrawTables::build()) : std::nullopt;
+        answersNeedValues(options) ? std::optional<DrawTables>(DrawTables::build(machineOf(options))) : std::nullopt;
     Output output(out, err, options.format, file);
     long linesBefore = 0;  // lines answered so far
     std::string lines;

@@ -13,6 +13,7 @@
 
 #include "ev/game_report.hpp"
 #include "ev/shared_tables.hpp"
+#include "support/text_lines.hpp"
 
 namespace dw::test {
 namespace {
@@ -43,13 +44,6 @@ struct WideCount {
 };
 
 constexpr long double coinsBet = 5;
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
 
 // What the lines of a strategy pay, from its final hands and the pay of each.
 WideCount paidByLines(const StrategyTotals& totals, const PaySchedule& schedule) {

@@ -11,16 +11,10 @@
 #include "ev/hand_report.hpp"
 #include "ev/report_text.hpp"
 #include "ev/shared_tables.hpp"
+#include "support/text_lines.hpp"
 
 namespace dw::test {
 namespace {
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
 
 std::vector<std::string> matching(const std::vector<std::string>& lines, const std::regex& pattern) {
     std::vector<std::string> found;

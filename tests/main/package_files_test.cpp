@@ -116,6 +116,10 @@ TEST(PackageFiles, BashCompletesTheOptionsEachProgramHasAndTheirValues) {
         {"dealwise-analyze --format ", {"json", "text", "tsv"}},
         {"dealwise-analyze --format=t", {"text", "tsv"}},
         {"dealwise-analyze --hold ", {}},
+        {"dealwise-analyze --machine ", {"af85", "bp85", "bpd96", "db107", "ddb96", "fpdw", "job85", "job96", "jp",
+                                         "nsud", "tdb97", "tob65"}},
+        {"dealwise-analyze --machine=j", {"job85", "job96", "jp"}},
+        {"dealwise-analyze --m", {"--machine", "--machines"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

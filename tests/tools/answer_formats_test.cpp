@@ -10,29 +10,13 @@
 #include <vector>
 
 #include "tools/analyze_cli.hpp"
+#include "support/text_lines.hpp"
 #include "tools/cli_runner.hpp"
 
 namespace dw::test {
 namespace {
 
 using namespace tools;
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-std::vector<std::string> fieldsOf(const std::string& line) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1) {
-        fields.push_back(line.substr(start, tab - start));
-    }
-    fields.push_back(line.substr(start));
-    return fields;
-}
 
 TEST(AnswerFormats, AnAnswerHasItsFieldsInTheirOrder) {
     struct Case {
@@ -244,7 +228,7 @@ TEST(AnswerFormats, EvInJsonHoldsTheFiguresOfTheTsvLines) {
     }
 }
 
-TEST(AnswerFormats, AFormatIsOneOfThreeAndNotForTheGame) {
+TEST(AnswerFormats, AFormatIsOneOfThree) {
     struct Case {
         std::vector<const char*> args;
         const char* err;
@@ -253,7 +237,6 @@ TEST(AnswerFormats, AFormatIsOneOfThreeAndNotForTheGame) {
         {{"--format=xml", "Tc Ts Jd Qs Kh"}, "option --format: the formats are text, tsv and json: \"xml\""},
         {{"--format=TSV", "Tc Ts Jd Qs Kh"}, "option --format: the formats are text, tsv and json: \"TSV\""},
         {{"--format"}, "option --format needs a value (FORMAT)"},
-        {{"--game", "--format=json"}, "--format is for the answers, --ev and --chart; --game prints its report as text"},
         {{"--chart", "--format=tsv"}, "--chart prints text or json, not tsv"},
     };
     for (const Case& c : cases) {

@@ -3,7 +3,8 @@
 Usage: json_lines_match_schemas.py SCHEMA_DIR LINES_FILE
 
 Each line is checked against the schema of its kind: an error object, the values of every
-hold (--ev), the machine's chart (--chart) or the chart's answer. The schemas allow fields to be added in later versions;
+hold (--ev), the machine's chart (--chart), the whole machine (--game), a machine of the list
+(--machines) or the answer. The schemas allow fields to be added in later versions;
 here they are checked closed, so that a field the program writes and its schema does not
 name is a failure too. Prints one line a failure and exits 1 when there is any.
 """
@@ -31,7 +32,7 @@ def closed(schema):
 
 def main(schema_dir, lines_file):
     validators = {}
-    for kind in ("answer", "values", "error", "chart"):
+    for kind in ("answer", "values", "error", "chart", "game", "machine"):
         with open(f"{schema_dir}/dealwise-analyze-{kind}.schema.json", encoding="utf-8") as file:
             schema = closed(json.load(file))
         jsonschema.Draft202012Validator.check_schema(schema)
@@ -46,8 +47,18 @@ def main(schema_dir, lines_file):
                 print(f"line {number}: no JSON: {error}")
                 failures += 1
                 continue
-            kind = ("error" if "error" in value else "values" if "holds" in value else "chart" if "lines" in value
-                    else "answer")
+            if "error" in value:
+                kind = "error"
+            elif "holds" in value:
+                kind = "values"
+            elif "reading" in value:
+                kind = "chart"
+            elif "dealClasses" in value:
+                kind = "game"
+            elif "lines" in value:
+                kind = "machine"
+            else:
+                kind = "answer"
             for error in validators[kind].iter_errors(value):
                 print(f"line {number} ({kind}): {error.message} at {list(error.absolute_path)}")
                 failures += 1

@@ -31,6 +31,14 @@ TEST(JsonSchemas, EveryObjectTheAnalyzerWritesMatchesItsSchema) {
         {"--file", file.c_str()},
         {"--ev", "--file", file.c_str()},
         {"--chart"},
+        // other machines: the best hold's answer, the joker, the values without a chart, the
+        // whole machine with and without the chart, the list of machines
+        {"--machine", "fpdw", "2c 2s 5h 9d Kc", "Th Jh Qh Kh Ah"},
+        {"--machine", "jp", "Jk 9c Jc As 6s", "--ev"},
+        {"--machine", "ddb96", "--ev", "--hold", "HHHDD", "Ac Ad Ah 3s Kc"},
+        {"--game"},
+        {"--game", "--machine", "jp"},
+        {"--machines"},
     };
     std::string lines;
     for (std::vector<const char*> args : commands) {
@@ -44,7 +52,7 @@ TEST(JsonSchemas, EveryObjectTheAnalyzerWritesMatchesItsSchema) {
                     (dir / "lines.json").string()},
                    true);
     EXPECT_EQ(checked.status, 0) << checked.output;
-    EXPECT_NE(checked.output.find("19 objects checked"), std::string::npos) << checked.output;
+    EXPECT_NE(checked.output.find("37 objects checked"), std::string::npos) << checked.output;
 }
 
 // A schema that lets everything through would pass the check above: the validator must
@@ -65,6 +73,9 @@ TEST(JsonSchemas, TheSchemasRefuseWhatTheyDoNotDescribe) {
         R"("chartLine": {"line": 0, "words": "", "hold": "HDHHH", "held": []}, "version": 2})",
         R"({"machine": {"name": "", "pays": []}, "deals": 1, "denominator": 1, "reading": "", "gaps": "", "lines": [], )"
         R"("best": {}, "chart": {}, "unsettledTies": 0, "costliest": [], "version": 2})",
+        R"({"cards": ["Tc", "Ts", "Jd", "Qs", "Xx"], "hold": "HDHHH", "held": [], "row": null, "category": "Nothing", "version": 2})",
+        R"({"machine": "x", "shortName": "x", "deals": 0, "dealClasses": 1, "drawDenominator": 1, "denominator": 1, "pays": [], "best": {}, "chart": null, "lines": [], "rows": [], "costliest": [], "version": 2})",
+        R"({"name": "x", "shortName": "x", "family": "bingo", "deck": 52, "wild": "none", "lines": [], "return": 1, "exact": "1", "version": 2})",
     };
     std::string lines;
     for (const std::string& object : broken) lines += object + "\n";
