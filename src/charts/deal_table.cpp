@@ -109,7 +109,7 @@ MachineDeals jacksOrBetterDeals(const DrawTables& tables, const PaySchedule& sch
         for (int kicker = 2; kicker <= 14; ++kicker) quadPay[rank][kicker] = schedule.pay(PayLine::FourOfAKind);
     }
     machine.rules = kindRulesFromPays(pairPay, quadPay);
-    machine.pays.assign(schedule.perCoin.begin(), schedule.perCoin.end());
+    machine.pays.assign(schedule.perCoin.begin(), schedule.perCoin.begin() + schedule.payingLines);
     machine.name = schedule == defaultPaySchedule() ? "9/6 jacks or better"
                                                     : "jacks or better paying " + payScheduleText(schedule);
     machine.classCount = classes->size();
