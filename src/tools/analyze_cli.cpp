@@ -549,11 +549,11 @@ bool writeAll(const std::string& text, std::FILE* out) {
 
 int runAnalyze(const AnalyzeOptions& options, std::FILE* in, std::FILE* out, std::FILE* err) {
     Outcome outcome;
-    // Another pay table of the jacks-or-better lines has a chart of its own, made before its
-    // first hand is valued.
+    // Another pay table given to the jacks-or-better lines has a chart of its own, made before
+    // its first hand is valued; a named machine's values are not kept waiting for one.
     AnalyzeOptions settled = options;
     std::optional<GeneratedChart> made;
-    if (options.ev && customPays(options) && jacksOrBetterLines(machineOf(options))) {
+    if (options.ev && options.payGiven && customPays(options) && jacksOrBetterLines(machineOf(options))) {
         const DrawTables tables = DrawTables::build();
         made = generateChart(jacksOrBetterDeals(tables, options.evSettings.schedule), {generatedChartLines, 0});
         settled.evSettings.generatedChart = &*made;

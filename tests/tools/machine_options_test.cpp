@@ -22,6 +22,8 @@ TEST(MachineOptions, AMachineIsNamedByEitherNameInAnyCase) {
         SCOPED_TRACE(name);
         EXPECT_EQ(run({"--machine", name, "2c 2s 5h 9d Kc"}).out, byShortName.out);
     }
+    // A named machine's values name no chart line: none is made for them before they are given.
+    EXPECT_EQ(run({"--machine", "job85", "--ev", "Tc Ts Jd Qs Kh"}).out.find("line "), std::string::npos);
     // The trainer's machine named is the plain analyzer, byte for byte.
     EXPECT_EQ(run({"--machine", "job96", "--ev", "Tc Ts Jd Qs Kh"}).out, run({"--ev", "Tc Ts Jd Qs Kh"}).out);
     EXPECT_EQ(run({"--machine=9/6 jacks or better", "--game"}).out, run({"--game"}).out);
