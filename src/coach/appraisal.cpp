@@ -5,13 +5,6 @@
 
 namespace dw {
 
-ValueGrade gradeOfCost(std::int64_t cost) {
-    if (cost <= 0) return ValueGrade::BestPlay;
-    // cost / drawDenominator < 1 / 100  <=>  100 x cost < drawDenominator
-    if (cost * minorLimitPerCoinDenominator < minorLimitNumerator * drawDenominator) return ValueGrade::Minor;
-    return ValueGrade::Major;
-}
-
 HoldOutcomes DealAppraisal::outcomesOf(HeldSet held) const {
     const PaySchedule pays = defaultPaySchedule();
     const LineCounts& lines = counts[static_cast<std::size_t>(held)];

@@ -11,23 +11,9 @@
 
 #include "coach/teaching.hpp"
 #include "ev/hold_values.hpp"
+#include "ev/value_grade.hpp"
 
 namespace dw {
-
-// What a hold costs, in the words of the coach.
-enum class ValueGrade {
-    BestPlay,  // costs nothing: worth as much as the hold it is weighed against
-    Minor,     // costs less than minorCostLimit
-    Major,     // costs minorCostLimit or more
-};
-
-// A hold that costs less than 0.05 coins of the five coins bet is a minor error. Held as a
-// fraction so the comparison stays exact: 0.05 coins over five coins is 1/100 of a coin.
-inline constexpr std::int64_t minorLimitNumerator = 1;
-inline constexpr std::int64_t minorLimitPerCoinDenominator = 100;
-
-// cost: per coin over drawDenominator; nothing at or below 0.
-ValueGrade gradeOfCost(std::int64_t cost);
 
 struct HoldWorth {
     HeldSet held = heldNone;

@@ -6,6 +6,7 @@
 #include "ev/chart_rows.hpp"
 #include "ev/exact_decimal.hpp"
 #include "ev/report_text.hpp"
+#include "ev/value_grade.hpp"
 
 namespace dw {
 
@@ -84,7 +85,7 @@ std::string handValuesReport(const DealtCards& cards, const HoldCounts& counts, 
     if (settings.playerHold) {
         const HeldSet yours = *settings.playerHold;
         text += holdLine("yours", cards, yours, values[yours]) + "  costs " + costText(values[best], values[yours]) +
-                '\n';
+                ", " + std::string(gradeName(gradeOfCost(values[best].scaled() - values[yours].scaled()))) + '\n';
     }
     return text;
 }

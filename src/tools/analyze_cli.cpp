@@ -156,7 +156,8 @@ const std::vector<Option<AnalyzeOptions>>& optionTable() {
              return std::string();
          }},
         {"--ev", "", "", "value every hold of each hand exactly (see below)", setsFlag(&AnalyzeOptions::ev)},
-        {"--hold", "", "HDHHH", "with --ev: also grade this hold, H hold, D discard",
+        {"--hold", "", "HDHHH", "with --ev: also grade this hold against the best (BEST, MINOR under 0.05 coins, MAJOR), H hold, D "
+         "discard",
          [](AnalyzeOptions& options, std::string_view value) {
              std::string error;
              options.evSettings.playerHold = parseHoldPattern(value, error);
@@ -254,8 +255,8 @@ std::string helpText() {
                "With --ev each hand gets, instead of its answer line, its 32 holds best first: the hold, the "
                "cards held, the coins the five-coin bet returns on average, the same per coin bet as a decimal "
                "and as an exact fraction; then the best hold, the chart's hold with its row and what it costs "
-               "against the best, the hold of the machine's own chart with its line, and the --hold hold and "
-               "its cost (the charts where the machine has them). --game prints the return of best play and, on "
+               "against the best, the hold of the machine's own chart with its line, and the --hold hold with "
+               "its cost and its grade (the charts where the machine has them). --game prints the return of best play and, on "
                "the trainer's machine, of the chart over every deal and draw, as an exact fraction and a "
                "decimal, how many final hands land on each pay line under both, for each chart row the deals it "
                "takes, those it plays worse than best play and the coins that costs, and the deals where the "

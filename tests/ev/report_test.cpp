@@ -49,7 +49,7 @@ TEST(HandReport, ListsAllHoldsBestFirstAndGradesThePlayersHold) {
     EXPECT_TRUE(contains(report, "best   HDHHH  Tc Jd Qs Kh     4.361702 coins\n")) << report;
     EXPECT_TRUE(contains(report, "chart  HDHHH  Tc Jd Qs Kh     4.361702 coins  row 38 (K Q J T), costs 0.000000 coins\n"))
         << report;
-    EXPECT_TRUE(contains(report, "yours  HHHHH  Tc Ts Jd Qs Kh  0.000000 coins  costs 4.361702 coins\n")) << report;
+    EXPECT_TRUE(contains(report, "yours  HHHHH  Tc Ts Jd Qs Kh  0.000000 coins  costs 4.361702 coins, MAJOR\n")) << report;
 }
 
 TEST(HandReport, WhatTheChartCostsWhereItHoldsLess) {

@@ -165,7 +165,7 @@ TEST(AnswerFormats, EvInTsvIsTheTableOneFieldAHold) {
     EXPECT_NE(text.out.find("line   DHHHH  Qc Kc As Js     2.978723 coins  line 14 (Four to a straight of mixed suits: "
                             "10 J Q K or J Q K A), costs 0.000000 coins"),
               std::string::npos);
-    EXPECT_NE(text.out.find("yours  HHHHH  2c Qc Kc As Js  0.000000 coins  costs 2.978723 coins"), std::string::npos);
+    EXPECT_NE(text.out.find("yours  HHHHH  2c Qc Kc As Js  0.000000 coins  costs 2.978723 coins, MAJOR\n"), std::string::npos);
     EXPECT_EQ(fieldsOf(lines.back())[6], "2.978723");
 }
 

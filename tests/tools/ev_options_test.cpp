@@ -72,12 +72,38 @@ TEST(EvOptions, EvValuesEveryHandTheSameWhicheverWayItIsCounted) {
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(countOf(r.out, "\nbest   "), 3U) << r.out;
-    EXPECT_EQ(countOf(r.out, "yours  HHHHH  Tc Ts Jd Qs Kh  0.000000 coins  costs 4.361702 coins\n"), 2U) << r.out;
+    EXPECT_EQ(countOf(r.out, "yours  HHHHH  Tc Ts Jd Qs Kh  0.000000 coins  costs 4.361702 coins, MAJOR\n"), 2U) << r.out;
     const std::size_t second = r.out.find("2c Qc Kc As Js  five coins bet");
     const std::size_t third = r.out.find("Tc Ts Jd Qs Kh  five coins bet", 1);
     ASSERT_NE(second, std::string::npos);
     ASSERT_NE(third, std::string::npos);
     EXPECT_EQ(r.out.substr(0, second), r.out.substr(third));
+}
+
+// --hold grades the hold against the best: BEST where none is worth more (a hold of equal
+// worth too), MINOR under 0.05 coins, MAJOR from there on. On 6h Td 4d Kd 2c the king and
+// ten of diamonds are the best; the king alone, the chart's hold, 0.006616 coins below.
+TEST(EvOptions, HoldIsGradedAgainstTheBest) {
+    struct Case {
+        const char* hand;
+        const char* hold;
+        const char* ending;
+    };
+    const Case cases[] = {
+        {"6h Td 4d Kd 2c", "DHDHD", "costs 0.000000 coins, BEST\n"},
+        {"6h Td 4d Kd 2c", "DDDHD", "costs 0.006616 coins, MINOR\n"},
+        {"6h Td 4d Kd 2c", "HHHHH", ", MAJOR\n"},
+        {"9s 9h 9d 9c Kd", "HHHHH", "costs 0.000000 coins, BEST\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.hand) + " " + c.hold);
+        const Outcome r = run({"--ev", "--hold", c.hold, c.hand});
+        EXPECT_EQ(r.status, 0);
+        const std::size_t yours = r.out.find("\nyours  ");
+        ASSERT_NE(yours, std::string::npos) << r.out;
+        const std::string line = r.out.substr(yours + 1, r.out.find('\n', yours + 1) - yours);
+        EXPECT_TRUE(line.ends_with(c.ending)) << line;
+    }
 }
 
 TEST(EvOptions, EvReadsStandardInputAndNamesBadLines) {
