@@ -22,6 +22,7 @@
 #include "command_line/option_table.hpp"
 #include "command_line/standard_requests.hpp"
 #include "learner/drill_deck.hpp"
+#include "learner/drill_plan.hpp"
 #include "learner/progress.hpp"
 #include "learner/progress_text.hpp"
 
@@ -56,6 +57,7 @@ struct Options {
     bool coach = false;
     dw::Teaching teaching = dw::Teaching::Chart;
     bool drill = false;
+    std::vector<int> drillLines;  // named with --drill LINES
     bool noRecord = false;
     bool progress = false;
     bool formatGiven = false;
@@ -72,12 +74,22 @@ const std::vector<dw::Option<Options>>& optionTable() {
          "the chart that decides and the line your own hold is; C on the Game History screen shows the "
          "session's figures, which are also printed when the game ends",
          dw::setsFlag(&Options::coach)},
-        {"--drill", "", "",
+        {"--drill", "", "LINES",
          "deal two hands in three from the lines of the chart where your record shows your misses cost most "
          "(while it shows none, from the lines that are close calls for anyone, with --teach exact the line "
-         "where the chart gives up most, and the rarest one), "
-         "the rest at random; a row above the cards names the line and how you did on it",
-         dw::setsFlag(&Options::drill)},
+         "where the chart gives up most, and the rarest one), the rest at random; with LINES, one line number "
+         "of the chart or several separated by commas (--drill 9,14), every hand from those lines alone; a row "
+         "above the cards names the line and how you did on it, and once the hand is judged the line's words",
+         [](Options& options, std::string_view value) {
+             options.drill = true;
+             if (value.empty()) return std::string();
+             std::string error;
+             if (const std::optional<std::vector<int>> lines = dw::parseDrillLines(value, error)) {
+                 options.drillLines = *lines;
+             }
+             return error;
+         },
+         true},
         {"--teach", "", "WHAT",
          "what the game teaches, and so what it calls a mistake: chart (the default) follows the strategy chart, "
          "as the plain game always does; exact teaches the best play by exact value: WRONG PLAY! only for a hold "
@@ -108,7 +120,7 @@ const std::vector<dw::Option<Options>>& optionTable() {
 }
 
 std::string helpText() {
-    return "Usage: dealwise [--coach] [--drill] [--teach=WHAT] [--no-record]\n"
+    return "Usage: dealwise [--coach] [--drill[=LINES]] [--teach=WHAT] [--no-record]\n"
            "       dealwise --progress [--teach=WHAT] [--format=FORMAT]\n"
            "       dealwise --help | --version\n"
            "\n" +
@@ -177,7 +189,6 @@ void printNotices(const std::vector<std::string>& notices) {
 }
 
 int runOnTerminal(const Options& options) {
-    // The record and the drill need the values of every hold, shown in a panel or not.
     // The record and the drill need the values of every hold, shown in a panel or not, and so
     // does a game that judges by them.
     const bool recorded = options.coach || options.drill;
@@ -215,6 +226,7 @@ int runOnTerminal(const Options& options) {
     if (drillDeck) {
         game.learner.drill.enabled = true;
         game.learner.drill.deck = &*drillDeck;
+        game.learner.drill.namedLines = options.drillLines;
     }
     try {
         dw::runGame(game, pc);

@@ -15,7 +15,9 @@ std::string namesOf(const OptionInfo& option) {
     std::string names = "  ";
     if (!option.shortName.empty()) names.append(option.shortName).append(", ");
     names.append(option.name);
-    if (!option.valueName.empty()) names.append("=").append(option.valueName);
+    if (!option.valueName.empty()) {
+        names.append(option.valueOptional ? "[=" : "=").append(option.valueName).append(option.valueOptional ? "]" : "");
+    }
     return names;
 }
 

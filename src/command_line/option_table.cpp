@@ -58,6 +58,8 @@ CommandLine scanCommandLine(int argc, const char* const* argv, const std::vector
             }
         } else if (valueAttached) {
             value = argument.substr(equals + 1);
+        } else if (option.valueOptional) {
+            if (i + 1 < argc && !isOption(argv[i + 1])) value = argv[++i];
         } else if (i + 1 < argc) {
             value = argv[++i];
         } else {

@@ -17,6 +17,9 @@ struct OptionInfo {
     std::string_view shortName;  // "-f", or ""
     std::string_view valueName;  // "FORMAT" for an option that takes a value, "" for a flag
     std::string_view help;       // what it does, in words; the help fills it to its width
+    // The value may be left out ("--drill" or "--drill 9"): the option then takes the next
+    // argument only when that is no option, and applies "" without one.
+    bool valueOptional = false;
 };
 
 // One row of a program's option table: apply takes the value ("" for a flag) into the
@@ -28,6 +31,7 @@ struct Option {
     std::string_view valueName;
     std::string_view help;
     std::function<std::string(Settings&, std::string_view value)> apply;
+    bool valueOptional = false;  // as OptionInfo's
 };
 
 // The action of a flag: it switches its setting on.
@@ -57,7 +61,7 @@ template <typename Settings>
 std::vector<OptionInfo> optionInfos(const std::vector<Option<Settings>>& table) {
     std::vector<OptionInfo> infos;
     for (const Option<Settings>& option : table) {
-        infos.push_back({option.name, option.shortName, option.valueName, option.help});
+        infos.push_back({option.name, option.shortName, option.valueName, option.help, option.valueOptional});
     }
     return infos;
 }

@@ -21,7 +21,9 @@ bool dealDrilledHand(Game& game, Platform& pc) {
     DrillState& drill = game.learner.drill;
     if (!drilling(game) || !drill.deck->ready() || game.table.restoreHandPending) return false;
     const RandomSource random = [&pc] { return pc.random(); };
-    const int line = chooseDrillLine(drillLines(game.learner.tally, drill.deck->generalLines()), random);
+    const int line = drill.namedLines.empty()
+                         ? chooseDrillLine(drillLines(game.learner.tally, drill.deck->generalLines()), random)
+                         : chooseNamedLine(drill.namedLines, random);
     if (line == 0) return false;
     const DealtCards cards = drill.deck->deals().draw(line, random);
     for (int slot = 1; slot <= 5; ++slot) game.table.hand.slot(slot) = cards[static_cast<std::size_t>(slot - 1)];
@@ -31,12 +33,13 @@ bool dealDrilledHand(Game& game, Platform& pc) {
     return true;
 }
 
-void showTheDrill(Game& game, Platform& pc) {
+void showTheDrill(Game& game, Platform& pc, bool judged) {
     // previousHandMode, not the kind of the hand: a replay played right has left it, and the
     // try-agains of that hand show the row.
     if (!drilling(game) || game.play.previousHandMode) return;
     const int line = drilledLineOnTable(game);
-    drawLearnerRow(pc.screen(), drillRowText(line, game.learner.tally.lines[static_cast<std::size_t>(line)]));
+    const LineTally& tally = game.learner.tally.lines[static_cast<std::size_t>(line)];
+    drawLearnerRow(pc.screen(), judged ? judgedDrillRowText(line, tally, game.advice.row) : drillRowText(line, tally));
 }
 
 }  // namespace dw

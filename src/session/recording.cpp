@@ -58,7 +58,7 @@ void recordThePlay(Game& game, Platform& pc, const PlayAppraisal& play) {
     RecordState& record = game.learner.record;
     const RecordedHand hand = recordedHand(play, nowSeconds(pc), record.session, handKindOnTable(game));
     game.learner.tally.add(hand);
-    showTheDrill(game, pc);
+    showTheDrill(game, pc, true);
     if (!record.writing) return;
     try {
         if (!record.begun) {

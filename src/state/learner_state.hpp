@@ -28,6 +28,7 @@ struct RecordState {
 struct DrillState {
     bool enabled = false;              // dealwise --drill
     const DrillDeck* deck = nullptr;   // set with enabled; owned by whoever started the game
+    std::vector<int> namedLines;       // dealwise --drill 9,14: every hand from these lines
     Hand drilledHand;                  // the last hand the drill dealt from a line
     int drilledLine = 0;               // and that line
     bool operator==(const DrillState&) const = default;

@@ -68,6 +68,7 @@ TEST(HelpLayout, ListsTheOptionsBesideWhatTheyDoAndHelpAndVersionLast) {
         {"--fast", "-f", "", "go fast"},
         {"--a-rather-long-option", "", "VALUE", "its help goes on the next line"},
         {"--pay", "", "LIST", "a help long enough to need a second line of its own, which starts under the first"},
+        {"--tint", "", "SHADE", "a value that may be left out", true},
     };
     EXPECT_EQ(optionsHelp(options),
               "Options:\n"
@@ -76,6 +77,7 @@ TEST(HelpLayout, ListsTheOptionsBesideWhatTheyDoAndHelpAndVersionLast) {
               "                        its help goes on the next line\n"
               "  --pay=LIST            a help long enough to need a second line of its own,\n"
               "                        which starts under the first\n"
+              "  --tint[=SHADE]        a value that may be left out\n"
               "  -h, --help            show this help and exit\n"
               "  --version             show the version and the licence and exit\n");
 }

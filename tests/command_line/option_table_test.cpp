@@ -62,6 +62,51 @@ TEST(CommandLineRules, ReadOptionsValuesAndOperands) {
     }
 }
 
+// An option whose value may be left out takes the next argument only when that is no option.
+TEST(CommandLineRules, AValueThatMayBeLeftOut) {
+    struct Tinted {
+        std::string tint = "none";
+        bool loud = false;
+    };
+    const std::vector<Option<Tinted>> tinted{
+        {"--tint", "", "SHADE", "a shade, or the usual one",
+         [](Tinted& settings, std::string_view value) {
+             if (value == "green") return std::string("no green");
+             settings.tint = value.empty() ? "usual" : std::string(value);
+             return std::string();
+         },
+         true},
+        {"--loud", "", "", "be loud", setsFlag(&Tinted::loud)},
+    };
+    struct Case {
+        std::vector<const char*> arguments;
+        std::string tint;
+        bool loud;
+        std::vector<std::string_view> operands;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"--tint"}, "usual", false, {}, ""},
+        {{"--tint", "red"}, "red", false, {}, ""},
+        {{"--tint=red"}, "red", false, {}, ""},
+        {{"--tint", "--loud"}, "usual", true, {}, ""},
+        {{"--tint", "--", "red"}, "usual", false, {"red"}, ""},
+        {{"--tint="}, "usual", false, {}, ""},
+        {{"--tint", "green"}, "none", false, {}, "option --tint: no green"},
+    };
+    for (const Case& c : cases) {
+        std::vector<const char*> arguments = c.arguments;
+        arguments.insert(arguments.begin(), "program");
+        Tinted settings;
+        const CommandLine line = parseCommandLine(static_cast<int>(arguments.size()), arguments.data(), tinted, settings);
+        SCOPED_TRACE(testing::PrintToString(std::vector<std::string>(c.arguments.begin(), c.arguments.end())));
+        EXPECT_EQ(line.error, c.error);
+        EXPECT_EQ(settings.tint, c.tint);
+        EXPECT_EQ(settings.loud, c.loud);
+        EXPECT_EQ(line.operands, c.operands);
+    }
+}
+
 TEST(CommandLineRules, SayTheFirstMistakeInWords) {
     struct Case {
         std::vector<const char*> arguments;

@@ -19,7 +19,7 @@ TEST(CommandLine, OptionsPrintAndExit) {
         std::string outputStart;
     };
     const Case cases[] = {
-        {"--help", "Usage: dealwise [--coach] [--drill] [--teach=WHAT] [--no-record]\n"},
+        {"--help", "Usage: dealwise [--coach] [--drill[=LINES]] [--teach=WHAT] [--no-record]\n"},
         {"--version", "dealwise 2.2.0\nCopyright (c) 2026 the DEALWISE team\nMIT licence: "},
     };
     for (const Case& c : cases) {
@@ -119,6 +119,9 @@ TEST(CommandLine, AnyOtherArgumentIsAMistake) {
         {{"--progress", "--format"}, "option --format needs a value (FORMAT)"},
         {{"--teach=perfect"}, "option --teach: the teachings are chart and exact: \"perfect\""},
         {{"--coach", "--teach"}, "option --teach needs a value (WHAT)"},
+        {{"--drill=27"}, "option --drill: the lines of the chart are numbered 1 to 26: \"27\""},
+        {{"--drill", "9,9"}, "option --drill: line 9 is named twice"},
+        {{"--drill", "nine"}, "option --drill: the lines of the chart are numbered 1 to 26: \"nine\""},
     };
     for (const Case& c : cases) {
         std::vector<std::string> command{binary};

@@ -39,13 +39,35 @@ TEST(DrillInPlay, ADrilledHandComesFromItsLineAndTheRowAboveTheCardsSaysSo) {
     // Judged, counted and paid like any hand; the row counts it at once.
     table.pressLater(" ");
     ASSERT_EQ(table.runUntil(Entry::HoldSelection, Entry::Settle), Entry::Settle);
-    const bool right = table.game.stats.mistakes == 0;
-    EXPECT_EQ(table.text(3, 1, 80), drillRow("DRILL  chart line " + std::to_string(line) + ": right " +
-                                             (right ? "1" : "0") + " of 1 time so far"));
+    // Once judged, the row gives the words of the line that decided the hand.
+    EXPECT_EQ(table.text(3, 1, 80), drillRow(judgedDrillRowText(line, table.game.learner.tally.lines[line],
+                                                                table.game.advice.row)));
+    EXPECT_EQ(table.game.learner.tally.lines[line].hands, 1);
     EXPECT_EQ(table.game.stats.handsPlayed, 1);
     const RecordedHand hand = recordedHandAt(table.pc, 1);
     EXPECT_EQ(hand.kind, HandKind::Drill);
     EXPECT_EQ(hand.chartLine(), line);
+}
+
+// dealwise --drill 9,14: every hand from the lines named, one draw picking which; once the
+// hand is judged the row gives that line's words.
+TEST(DrillInPlay, NamedLinesAreDrilledEveryHand) {
+    for (const double pick : {0.0, 0.75}) {
+        SCOPED_TRACE(pick);
+        PlayTable table;
+        switchDrillOn(table.game);
+        table.game.learner.drill.namedLines = {9, 14};
+        switchRecordOn(table.game, table.pc);
+        table.pc.random.script(pick);
+        ASSERT_EQ(table.runUntil(Entry::NewHand, Entry::HoldSelection), Entry::HoldSelection);
+        const int line = pick < 0.5 ? 9 : 14;
+        EXPECT_EQ(lineOnTable(table.game), line);
+        EXPECT_EQ(table.text(3, 1, 80), drillRow("DRILL  chart line " + std::to_string(line) + ": your first hand of it"));
+        table.pressLater("p ");
+        ASSERT_EQ(table.runUntil(Entry::HoldSelection, Entry::Draw), Entry::Draw);
+        EXPECT_EQ(table.text(3, 1, 80), drillRow("DRILL  line " + std::to_string(line) + ", right 1 of 1: " +
+                                                 chartRowClause(table.game.advice.row)));
+    }
 }
 
 TEST(DrillInPlay, TheThirdHandAtRandomIsTheOrdinaryDeal) {
