@@ -71,7 +71,8 @@ const std::vector<dw::Option<Options>>& optionTable() {
          "cards dealt and what your hold was worth against the chart's and, where the chart gives something up, "
          "the best one (in coins back for the five coins bet); it says RIGHT or WRONG as the game judged, grades "
          "a wrong hold by its cost against the chart's (minor under 0.05 coins, major), and names the line of "
-         "the chart that decides and the line your own hold is; C on the Game History screen shows the "
+         "the chart that decides and the line your own hold is; on the table H shows all 32 holds of the hand "
+         "and T deals five cards you type in, as As Kd 5s 5h 2c; C on the Game History screen shows the "
          "session's figures, which are also printed when the game ends",
          dw::setsFlag(&Options::coach)},
         {"--drill", "", "LINES",

@@ -21,6 +21,7 @@ using Key = int;
 inline constexpr Key keyEnter = 13;
 inline constexpr Key keyEsc = 27;
 inline constexpr Key keySpace = 32;
+inline constexpr Key keyBackspace = 8;
 
 // Any failure of a file or the printer. The instructions viewer turns it into its error screen.
 struct DeviceError : std::runtime_error {

@@ -61,6 +61,12 @@ void TextScreen::fill(int top, int left, int height, int width, unsigned char gl
     for (int row = top; row < top + height; ++row) printAt(row, left, line);
 }
 
+void TextScreen::restore(const TextScreen& saved) {
+    const std::uint64_t generation = std::max(generation_, saved.generation_) + 1;
+    *this = saved;
+    generation_ = generation;
+}
+
 void TextScreen::clear() {
     const Cell blank{' ', foreground_, background_};
     // The screen changes when any cell was not blank already.

@@ -75,6 +75,11 @@ public:
     // Same cells, cursor and colours; how often it was redrawn does not matter.
     bool sameContent(const TextScreen& other) const;
 
+    // The cells, cursor and colours of a copy taken earlier, back as they were: a screen of
+    // its own drawn over this one gives it back so. It counts as a change, however the copy's
+    // count stood, so the backend shows it.
+    void restore(const TextScreen& saved);
+
 private:
     Cell& at(int row, int column) { return cells_[static_cast<std::size_t>((row - 1) * columns + column - 1)]; }
     const Cell& at(int row, int column) const {

@@ -1,7 +1,11 @@
 #include "session/coaching.hpp"
 
+#include "coach/chart_lines.hpp"
+#include "coach/hold_ranking.hpp"
 #include "coach/panel.hpp"
+#include "presentation/all_holds_screen.hpp"
 #include "presentation/coach_panel.hpp"
+#include "session/key_waits.hpp"
 #include "session/recording.hpp"
 #include "session/table_for_coach.hpp"
 #include "state/hand_kind_on_table.hpp"
@@ -30,6 +34,19 @@ bool valuing(const Game& game) {
 DealAppraisal appraiseTheTable(const Game& game) { return appraiseTable(game, tableForCoach(game)); }
 
 }  // namespace
+
+bool coachIsOn(const Game& game) { return coaching(game); }
+
+void showAllHolds(Game& game, Platform& pc) {
+    if (!coaching(game)) return;
+    const TableForCoach table = tableForCoach(game);
+    const DealAppraisal deal = appraiseTable(game, table);
+    TextScreen& screen = pc.screen();
+    const TextScreen onTheTable = screen;
+    drawAllHoldsScreen(screen, deal.cards, rankedHolds(deal, table.playerHeld), chartLineOfRow(deal.chartRow));
+    waitForAnyKey(pc);
+    screen.restore(onTheTable);
+}
 
 bool teachingExactPlay(const Game& game) {
     return game.coach.teaching == Teaching::Exact && game.coach.engine != nullptr;

@@ -20,6 +20,13 @@ void teachTheCorrectPlay(Game& game);
 // whatever cards it keeps.
 bool worthAsMuchAsTheBest(const Game& game);
 
+// Whether the coach's panel and screens are on (dealwise --coach).
+bool coachIsOn(const Game& game);
+
+// H on the table: all 32 holds of the hand, best first, on a screen of its own; any key gives
+// the table back exactly as it was.
+void showAllHolds(Game& game, Platform& pc);
+
 // The P key: the chart's hold on the table and, where it gives something up, the best one.
 void coachTheCorrectPlay(Game& game, Platform& pc);
 

@@ -10,11 +10,13 @@
 #include "presentation/sound_effects.hpp"
 #include "presentation/resting.hpp"
 #include "presentation/styles.hpp"
+#include "presentation/typed_hand_rows.hpp"
 #include "session/coaching.hpp"
 #include "session/letter_keys.hpp"
 #include "session/play_check.hpp"
 #include "session/entry_points.hpp"
 #include "session/stick_input.hpp"
+#include "session/typed_hand_entry.hpp"
 #include "state/hand_copies.hpp"
 
 namespace dw {
@@ -132,6 +134,7 @@ void startSelection(Game& game, Platform& pc) {
     TextScreen& screen = pc.screen();
     game.play.playerHolds = discardAll;
     showPrompts(game, pc);
+    if (coachIsOn(game)) drawCoachKeys(screen);
     drainPause(game, pc);
     game.play.cursorPosition = 1;
     if (game.stick.joystickPresent) {
@@ -181,6 +184,9 @@ std::optional<Entry> actOnPass(Game& game, Platform& pc, std::optional<Key> key)
         return std::nullopt;
     }
     if (isLetter(key, 'X') && !play.tryAgainMode && !play.previousHandMode) return replayFromHoldSelection(game);
+    // The coach's own keys, which the game without it leaves unread.
+    if (isLetter(key, 'H') && coachIsOn(game)) showAllHolds(game, pc);
+    if (isLetter(key, 'T') && coachIsOn(game)) return typeAHand(game, pc);
     return std::nullopt;
 }
 

@@ -225,5 +225,25 @@ TEST(TextScreen, ClearChangesTheScreenOnlyWhenACellIsNotBlankAlready) {
     EXPECT_EQ(screen.cell(13, 1), (Cell{' ', 1, 7}));
 }
 
+// A screen drawn over the table and the table given back: every cell, the cursor and the
+// colours as they were, and a change the backend sees even though the copy is older.
+TEST(TextScreen, ACopyRestoredIsTheScreenAsItWasAndANewGeneration) {
+    TextScreen screen;
+    screen.setColor(1, 7);
+    screen.printAt(10, 15, "HOLD");
+    screen.setColor(4, 7);
+    screen.locate(13, 36);
+    const TextScreen saved = screen;
+    screen.setColor(0, 7);
+    screen.clear();
+    screen.printAt(2, 3, "All 32 holds");
+    const std::uint64_t drawn = screen.generation();
+    screen.restore(saved);
+    EXPECT_TRUE(screen.sameContent(saved));
+    EXPECT_EQ(screen.textAt(10, 15, 4), "HOLD");
+    EXPECT_EQ(screen.pen(), saved.pen());
+    EXPECT_GT(screen.generation(), drawn);
+}
+
 }  // namespace
 }  // namespace dw::test

@@ -113,10 +113,16 @@ MonkeyRun::MonkeyRun(const MonkeyOptions& options)
     pc_.stick.set(options.joystick ? stickCentre : StickState{});
     pc_.keys.stopWhen = [this] { return checkKeyRead(); };
     if (options.keepCoachFiguresClosed) {
-        // Any key but C leaves the Game History for the options menu, with the coach or without.
-        // Changed as it is read, not as it is typed: the monkey types each key at the read
-        // before, when the screen that will read it may not have come up yet.
-        pc_.keys.onRead = [this](Key key) { return current_ == Entry::GameHistory && isLetter(key, 'C') ? 'X' : key; };
+        // Any key but C leaves the Game History for the options menu, with the coach or without;
+        // on the table, H and T open the coach's screens, and any other letter of no rule is
+        // read and dropped with the coach or without. Changed as they are read, not as they are
+        // typed: the monkey types each key at the read before, when the screen that will read
+        // it may not have come up yet.
+        pc_.keys.onRead = [this](Key key) {
+            if (current_ == Entry::GameHistory && isLetter(key, 'C')) return Key{'X'};
+            if (current_ == Entry::HoldSelection && (isLetter(key, 'H') || isLetter(key, 'T'))) return Key{'Q'};
+            return key;
+        };
     }
 }
 

@@ -22,8 +22,9 @@ struct MonkeyOptions {
     double meanKeyGap = 0.25;     // virtual seconds between keys, on average
     // The game as started with --coach, valuing holds with this engine; null for the plain game.
     const ValueEngine* coach = nullptr;
-    // The Game History reads a C as an X, so that the coach's figures stay closed: the one
-    // key whose effect the coach changes, for runs that must go exactly as the plain game.
+    // The Game History reads a C as an X, and the table an H or a T as a Q, so that the coach's
+    // figures and screens stay closed: the keys whose effect the coach changes, for runs that
+    // must go exactly as the plain game.
     bool keepCoachFiguresClosed = false;
 };
 

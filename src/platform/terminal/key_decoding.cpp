@@ -8,7 +8,6 @@ namespace dw {
 
 namespace {
 
-constexpr Key keyBackspace = 8;
 constexpr std::uint32_t asciiDelete = 127;  // what most terminals send for Backspace
 
 std::optional<Key> decodeCharacter(std::uint32_t code) {
